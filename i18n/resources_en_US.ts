@@ -1,0 +1,463 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>resources</name>
+    <message id="CONFIRMAR_LIGACAO">
+        <source>Deseja ligar para</source>
+        <translation>Do you want to call</translation>
+    </message>
+    <message id="SAIR">
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="GUIA_CIDADE">
+        <source>Guia da Cidade</source>
+        <translation>City Guide</translation>
+    </message>
+    <message id="AJUDA_TURISTAS">
+        <source>Ajuda ao Turista</source>
+        <translation>Visitor Help</translation>
+    </message>
+    <message id="FIQUE_DE_OLHO">
+        <source>Fique de Olho</source>
+        <translation>Stay Tuned</translation>
+    </message>
+    <message id="FOTOS_VIDEOS">
+        <source>Fotos e Vídeos</source>
+        <translation>Photos &amp; Videos</translation>
+    </message>
+    <message id="ATRATIVOS_VALMIRA">
+        <source>Atrativos de Valmira</source>
+        <translation>Valmira Attractions</translation>
+    </message>
+    <message id="ROTEIROS">
+        <source>Roteiros Temáticos</source>
+        <translation>Themed Routes</translation>
+    </message>
+    <message id="VISITA_GUIADA">
+        <source>Passeio Guiado</source>
+        <translation>Guided Walking Tour</translation>
+    </message>
+    <message id="MAPA">
+        <source>Mapa da Cidade</source>
+        <translation>City Map</translation>
+    </message>
+    <message id="CICLOVIAS">
+        <source>Ciclovias</source>
+        <translation>Bike Paths</translation>
+    </message>
+    <message id="INFORMACOES_TURISTICAS">
+        <source>Informações Turísticas</source>
+        <translation>Tourist Information</translation>
+    </message>
+    <message id="TELEFONES_UTEIS">
+        <source>Telefones Úteis</source>
+        <translation>Useful Phone Numbers</translation>
+    </message>
+    <message id="FRASES_UTEIS">
+        <source>Frases Úteis</source>
+        <translation>Useful Phrases</translation>
+    </message>
+    <message id="TRANSPORTES">
+        <source>Transportes</source>
+        <translation>Getting Around</translation>
+    </message>
+    <message id="CONVERSOR_DE_MOEDAS">
+        <source>Conversor de Moedas</source>
+        <translation>Currency Converter</translation>
+    </message>
+    <message id="CATS">
+        <source>Centros de Atendimento ao Turista</source>
+        <translation>Tourist Service Centres</translation>
+    </message>
+    <message id="AEROPORTO">
+        <source>Aeroporto</source>
+        <translation>Airport</translation>
+    </message>
+    <message id="AGENCIAS_TURISMO">
+        <source>Agências de Turismo</source>
+        <translation>Travel Agencies</translation>
+    </message>
+    <message id="ALUGUEL_CARROS">
+        <source>Aluguel de Carros</source>
+        <translation>Car Rental</translation>
+    </message>
+    <message id="BARES_RESTAURANTES">
+        <source>Bares e Restaurantes</source>
+        <translation>Bars &amp; Restaurants</translation>
+    </message>
+    <message id="CASA_CAMBIO">
+        <source>Casas de Câmbio</source>
+        <translation>Currency Exchange</translation>
+    </message>
+    <message id="CENTRO_CONVENCOES">
+        <source>Centro de Convenções</source>
+        <translation>Convention Centre</translation>
+    </message>
+    <message id="CIAS_AEREAS">
+        <source>Companhias Aéreas Internacionais</source>
+        <translation>International Airlines</translation>
+    </message>
+    <message id="CIAS_AEREAS_NACIONAIS">
+        <source>Companhias Aéreas Nacionais</source>
+        <translation>Domestic Airlines</translation>
+    </message>
+    <message id="SETOR_EMBAIXADAS">
+        <source>Embaixadas</source>
+        <translation>Embassies</translation>
+    </message>
+    <message id="FEIRAS">
+        <source>Feiras</source>
+        <translation>Street Markets &amp; Fairs</translation>
+    </message>
+    <message id="GUIAS_TURISTICOS">
+        <source>Guias de Turismo</source>
+        <translation>Tour Guides</translation>
+    </message>
+    <message id="MEIOS_HOSPEDAGEM">
+        <source>Hospedagem</source>
+        <translation>Where to Stay</translation>
+    </message>
+    <message id="ONIBUS_DE_DOIS_ANDARES">
+        <source>Ônibus de Dois Andares</source>
+        <translation>Double-Decker Bus Tour</translation>
+    </message>
+    <message id="TAXI_AEREO">
+        <source>Táxi Aéreo</source>
+        <translation>Air Taxi</translation>
+    </message>
+    <message id="LINHAS_ONIBUS">
+        <source>Linhas de Ônibus</source>
+        <translation>Bus Lines</translation>
+    </message>
+    <message id="ONIBUS_EXECUTIVO">
+        <source>Ônibus Executivo</source>
+        <translation>Airport Express Bus</translation>
+    </message>
+    <message id="METRO">
+        <source>Metrô</source>
+        <translation>Metro</translation>
+    </message>
+    <message id="TAXIS">
+        <source>Táxis</source>
+        <translation>Taxis</translation>
+    </message>
+    <message id="GALERIA_FOTOS">
+        <source>Galeria de Fotos</source>
+        <translation>Photo Gallery</translation>
+    </message>
+    <message id="GALERIA_VIDEOS">
+        <source>Galeria de Vídeos</source>
+        <translation>Video Gallery</translation>
+    </message>
+    <message id="MALHA_CICLOVIARIA">
+        <source>Malha Cicloviária</source>
+        <translation>Bike Path Network</translation>
+    </message>
+    <message id="TORVELA">
+        <source>Ciclovias de Torvela (Centro)</source>
+        <translation>Torvela Bike Paths (Downtown)</translation>
+    </message>
+    <message id="APP_PEDALORA">
+        <source>Aplicativo Pedalora</source>
+        <translation>Pedalora App</translation>
+    </message>
+    <message id="ROTEIRO_ARQUITETONICO">
+        <source>Roteiro Arquitetônico</source>
+        <translation>Architecture Route</translation>
+    </message>
+    <message id="ROTEIRO_ARTE">
+        <source>Roteiro de Arte e Cultura</source>
+        <translation>Art &amp; Culture Route</translation>
+    </message>
+    <message id="ROTEIRO_CIVICO">
+        <source>Roteiro Cívico</source>
+        <translation>Civic Route</translation>
+    </message>
+    <message id="ROTEIRO_DIVERSAO">
+        <source>Roteiro de Lazer e Diversão</source>
+        <translation>Fun &amp; Leisure Route</translation>
+    </message>
+    <message id="ROTEIRO_ECOLOGICO">
+        <source>Roteiro Ecológico</source>
+        <translation>Nature Route</translation>
+    </message>
+    <message id="ROTEIRO_ESPORTE">
+        <source>Roteiro Esportivo</source>
+        <translation>Sports Route</translation>
+    </message>
+    <message id="ROTEIRO_GASTRONOMICO">
+        <source>Roteiro Gastronômico</source>
+        <translation>Food Route</translation>
+    </message>
+    <message id="ROTEIRO_LEGAL">
+        <source>Roteiro Jurídico</source>
+        <translation>Law &amp; Justice Route</translation>
+    </message>
+    <message id="ROTEIRO_RELIGIOSO">
+        <source>Roteiro Religioso</source>
+        <translation>Faith Route</translation>
+    </message>
+    <message id="ROTEIRO_RURAL">
+        <source>Roteiro Rural</source>
+        <translation>Countryside Route</translation>
+    </message>
+    <message id="DICAS">
+        <source>Dicas</source>
+        <translation>Tips</translation>
+    </message>
+    <message id="AGENDA_CULTURAL">
+        <source>Agenda Cultural</source>
+        <translation>What's On</translation>
+    </message>
+    <message id="MONUMENTOS">
+        <source>Monumentos</source>
+        <translation>Monuments</translation>
+    </message>
+    <message id="TRANSITO_E_MOBILIDADE">
+        <source>Trânsito e Mobilidade</source>
+        <translation>Traffic &amp; Getting Around</translation>
+    </message>
+    <message id="HOSPITAIS_CREDENCIADOS">
+        <source>Hospitais Credenciados</source>
+        <translation>Accredited Hospitals</translation>
+    </message>
+    <message id="FIFA_FANFEST">
+        <source>Fan Fest</source>
+        <translation>Fan Fest</translation>
+    </message>
+    <message id="CAT">
+        <source>Atendimento ao Turista</source>
+        <translation>Visitor Centres</translation>
+    </message>
+    <message id="MENSAGEM_LIGACAO">
+        <source>Deseja ligar para este número?</source>
+        <translation>Would you like to call this number?</translation>
+    </message>
+    <message id="BOTAO_INGLES">
+        <source>Inglês</source>
+        <translation>English</translation>
+    </message>
+    <message id="BOTAO_ESPANHOL">
+        <source>Espanhol</source>
+        <translation>Spanish</translation>
+    </message>
+    <message id="CALCULANDO">
+        <source>Calculando...</source>
+        <translation>Calculating...</translation>
+    </message>
+    <message id="FALHA_NA_CONEXAO">
+        <source>Falha na conexão. Tente novamente.</source>
+        <translation>Connection failed. Please try again.</translation>
+    </message>
+    <message id="LINHAS_POR_REGIAO">
+        <source>Linhas por Região</source>
+        <translation>Lines by Area</translation>
+    </message>
+    <message id="ENCONTRAR_LINHAS">
+        <source>Encontrar Linhas</source>
+        <translation>Find a Bus Line</translation>
+    </message>
+    <message id="SELECIONE_SUA_ORIGEM">
+        <source>Selecione sua origem</source>
+        <translation>Choose where you start</translation>
+    </message>
+    <message id="SELECIONE_SEU_DESTINO">
+        <source>Selecione seu destino</source>
+        <translation>Choose where you're going</translation>
+    </message>
+    <message id="TELEFONE">
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="APP_TITULO">
+        <source>Orlavia</source>
+        <translation>Orlavia</translation>
+    </message>
+    <message id="ESCOLHA_IDIOMA">
+        <source>Escolha seu idioma</source>
+        <translation>Choose your language</translation>
+    </message>
+    <message id="IDIOMA_PORTUGUES">
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message id="IDIOMA_INGLES">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="IDIOMA_ESPANHOL">
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message id="BEM_VINDO">
+        <source>Bem-vindo a Valmira</source>
+        <translation>Welcome to Valmira</translation>
+    </message>
+    <message id="MENU_INICIO">
+        <source>Início</source>
+        <translation>Home</translation>
+    </message>
+    <message id="MENU">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="CONFIRMAR">
+        <source>Ligar</source>
+        <translation>Call</translation>
+    </message>
+    <message id="CANCELAR">
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="CARREGANDO">
+        <source>Carregando...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="ROTULO_ENDERECO">
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message id="ROTULO_BAIRRO">
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message id="ROTULO_TELEFONE">
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message id="ROTULO_FAX">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="ROTULO_HORARIO">
+        <source>Horário</source>
+        <translation>Opening hours</translation>
+    </message>
+    <message id="ROTULO_VALOR">
+        <source>Preço</source>
+        <translation>Admission</translation>
+    </message>
+    <message id="ROTULO_TRANSPORTE">
+        <source>Como chegar</source>
+        <translation>Getting there</translation>
+    </message>
+    <message id="ROTULO_SITE">
+        <source>Site</source>
+        <translation>Website</translation>
+    </message>
+    <message id="ROTULO_EMAIL">
+        <source>E-mail</source>
+        <translation>Email</translation>
+    </message>
+    <message id="ROTULO_CATEGORIA">
+        <source>Especialidade</source>
+        <translation>Speciality</translation>
+    </message>
+    <message id="ROTULO_IDIOMA">
+        <source>Idiomas</source>
+        <translation>Languages</translation>
+    </message>
+    <message id="ROTULO_DIA">
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message id="ROTULO_DESCRICAO">
+        <source>Sobre</source>
+        <translation>About</translation>
+    </message>
+    <message id="ROTULO_ITINERARIO">
+        <source>Itinerário</source>
+        <translation>Itinerary</translation>
+    </message>
+    <message id="ROTULO_ATRATIVOS">
+        <source>Destaques</source>
+        <translation>Highlights</translation>
+    </message>
+    <message id="ROTULO_OBS">
+        <source>Observações</source>
+        <translation>Good to know</translation>
+    </message>
+    <message id="ROTULO_CEP">
+        <source>CEP</source>
+        <translation>Postal code</translation>
+    </message>
+    <message id="ROTULO_ADMINISTRACAO">
+        <source>Administração</source>
+        <translation>Managed by</translation>
+    </message>
+    <message id="VER_NO_MAPA">
+        <source>Ver no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message id="TOQUE_PARA_LIGAR">
+        <source>Toque para ligar</source>
+        <translation>Tap to call</translation>
+    </message>
+    <message id="INICIAR_PASSEIO">
+        <source>Iniciar passeio</source>
+        <translation>Start the tour</translation>
+    </message>
+    <message id="VER_MAPA">
+        <source>Ver mapa</source>
+        <translation>View map</translation>
+    </message>
+    <message id="FAZER_CHECKIN">
+        <source>Fazer check-in</source>
+        <translation>Check in</translation>
+    </message>
+    <message id="CONVERTER">
+        <source>Converter</source>
+        <translation>Convert</translation>
+    </message>
+    <message id="DE">
+        <source>De</source>
+        <translation>From</translation>
+    </message>
+    <message id="PARA">
+        <source>Para</source>
+        <translation>To</translation>
+    </message>
+    <message id="VALOR_A_CONVERTER">
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="RESULTADO">
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message id="ORIGEM">
+        <source>Origem</source>
+        <translation>From</translation>
+    </message>
+    <message id="DESTINO">
+        <source>Destino</source>
+        <translation>To</translation>
+    </message>
+    <message id="RESULTADOS">
+        <source>Linhas encontradas</source>
+        <translation>Lines found</translation>
+    </message>
+    <message id="LINHA">
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message id="BAIXAR_APP">
+        <source>Baixe o aplicativo</source>
+        <translation>Get the app</translation>
+    </message>
+    <message id="ONDE_FICA">
+        <source>Onde fica</source>
+        <translation>Where</translation>
+    </message>
+    <message id="ABRE">
+        <source>Funcionamento</source>
+        <translation>Opening hours</translation>
+    </message>
+    <message id="CAPTION_EXECUTIVO">
+        <source>Aeroporto ⇄ Centro</source>
+        <translation>Airport ⇄ Downtown</translation>
+    </message>
+</context>
+</TS>

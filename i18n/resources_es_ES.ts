@@ -1,0 +1,463 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>resources</name>
+    <message id="CONFIRMAR_LIGACAO">
+        <source>Deseja ligar para</source>
+        <translation>¿Desea llamar al</translation>
+    </message>
+    <message id="SAIR">
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="GUIA_CIDADE">
+        <source>Guia da Cidade</source>
+        <translation>Guía de la Ciudad</translation>
+    </message>
+    <message id="AJUDA_TURISTAS">
+        <source>Ajuda ao Turista</source>
+        <translation>Ayuda al Turista</translation>
+    </message>
+    <message id="FIQUE_DE_OLHO">
+        <source>Fique de Olho</source>
+        <translation>No te lo pierdas</translation>
+    </message>
+    <message id="FOTOS_VIDEOS">
+        <source>Fotos e Vídeos</source>
+        <translation>Fotos y Vídeos</translation>
+    </message>
+    <message id="ATRATIVOS_VALMIRA">
+        <source>Atrativos de Valmira</source>
+        <translation>Atractivos de Valmira</translation>
+    </message>
+    <message id="ROTEIROS">
+        <source>Roteiros Temáticos</source>
+        <translation>Rutas Temáticas</translation>
+    </message>
+    <message id="VISITA_GUIADA">
+        <source>Passeio Guiado</source>
+        <translation>Paseo Guiado</translation>
+    </message>
+    <message id="MAPA">
+        <source>Mapa da Cidade</source>
+        <translation>Mapa de la Ciudad</translation>
+    </message>
+    <message id="CICLOVIAS">
+        <source>Ciclovias</source>
+        <translation>Ciclovías</translation>
+    </message>
+    <message id="INFORMACOES_TURISTICAS">
+        <source>Informações Turísticas</source>
+        <translation>Información Turística</translation>
+    </message>
+    <message id="TELEFONES_UTEIS">
+        <source>Telefones Úteis</source>
+        <translation>Teléfonos Útiles</translation>
+    </message>
+    <message id="FRASES_UTEIS">
+        <source>Frases Úteis</source>
+        <translation>Frases Útiles</translation>
+    </message>
+    <message id="TRANSPORTES">
+        <source>Transportes</source>
+        <translation>Transporte</translation>
+    </message>
+    <message id="CONVERSOR_DE_MOEDAS">
+        <source>Conversor de Moedas</source>
+        <translation>Conversor de Divisas</translation>
+    </message>
+    <message id="CATS">
+        <source>Centros de Atendimento ao Turista</source>
+        <translation>Centros de Atención al Turista</translation>
+    </message>
+    <message id="AEROPORTO">
+        <source>Aeroporto</source>
+        <translation>Aeropuerto</translation>
+    </message>
+    <message id="AGENCIAS_TURISMO">
+        <source>Agências de Turismo</source>
+        <translation>Agencias de Viajes</translation>
+    </message>
+    <message id="ALUGUEL_CARROS">
+        <source>Aluguel de Carros</source>
+        <translation>Alquiler de Coches</translation>
+    </message>
+    <message id="BARES_RESTAURANTES">
+        <source>Bares e Restaurantes</source>
+        <translation>Bares y Restaurantes</translation>
+    </message>
+    <message id="CASA_CAMBIO">
+        <source>Casas de Câmbio</source>
+        <translation>Casas de Cambio</translation>
+    </message>
+    <message id="CENTRO_CONVENCOES">
+        <source>Centro de Convenções</source>
+        <translation>Centro de Convenciones</translation>
+    </message>
+    <message id="CIAS_AEREAS">
+        <source>Companhias Aéreas Internacionais</source>
+        <translation>Aerolíneas Internacionales</translation>
+    </message>
+    <message id="CIAS_AEREAS_NACIONAIS">
+        <source>Companhias Aéreas Nacionais</source>
+        <translation>Aerolíneas Nacionales</translation>
+    </message>
+    <message id="SETOR_EMBAIXADAS">
+        <source>Embaixadas</source>
+        <translation>Embajadas</translation>
+    </message>
+    <message id="FEIRAS">
+        <source>Feiras</source>
+        <translation>Ferias y Mercadillos</translation>
+    </message>
+    <message id="GUIAS_TURISTICOS">
+        <source>Guias de Turismo</source>
+        <translation>Guías de Turismo</translation>
+    </message>
+    <message id="MEIOS_HOSPEDAGEM">
+        <source>Hospedagem</source>
+        <translation>Alojamiento</translation>
+    </message>
+    <message id="ONIBUS_DE_DOIS_ANDARES">
+        <source>Ônibus de Dois Andares</source>
+        <translation>Autobús de Dos Pisos</translation>
+    </message>
+    <message id="TAXI_AEREO">
+        <source>Táxi Aéreo</source>
+        <translation>Taxi Aéreo</translation>
+    </message>
+    <message id="LINHAS_ONIBUS">
+        <source>Linhas de Ônibus</source>
+        <translation>Líneas de Autobús</translation>
+    </message>
+    <message id="ONIBUS_EXECUTIVO">
+        <source>Ônibus Executivo</source>
+        <translation>Autobús Ejecutivo</translation>
+    </message>
+    <message id="METRO">
+        <source>Metrô</source>
+        <translation>Metro</translation>
+    </message>
+    <message id="TAXIS">
+        <source>Táxis</source>
+        <translation>Taxis</translation>
+    </message>
+    <message id="GALERIA_FOTOS">
+        <source>Galeria de Fotos</source>
+        <translation>Galería de Fotos</translation>
+    </message>
+    <message id="GALERIA_VIDEOS">
+        <source>Galeria de Vídeos</source>
+        <translation>Galería de Vídeos</translation>
+    </message>
+    <message id="MALHA_CICLOVIARIA">
+        <source>Malha Cicloviária</source>
+        <translation>Red de Ciclovías</translation>
+    </message>
+    <message id="TORVELA">
+        <source>Ciclovias de Torvela (Centro)</source>
+        <translation>Ciclovías de Torvela (Centro)</translation>
+    </message>
+    <message id="APP_PEDALORA">
+        <source>Aplicativo Pedalora</source>
+        <translation>App Pedalora</translation>
+    </message>
+    <message id="ROTEIRO_ARQUITETONICO">
+        <source>Roteiro Arquitetônico</source>
+        <translation>Ruta Arquitectónica</translation>
+    </message>
+    <message id="ROTEIRO_ARTE">
+        <source>Roteiro de Arte e Cultura</source>
+        <translation>Ruta de Arte y Cultura</translation>
+    </message>
+    <message id="ROTEIRO_CIVICO">
+        <source>Roteiro Cívico</source>
+        <translation>Ruta Cívica</translation>
+    </message>
+    <message id="ROTEIRO_DIVERSAO">
+        <source>Roteiro de Lazer e Diversão</source>
+        <translation>Ruta de Ocio y Diversión</translation>
+    </message>
+    <message id="ROTEIRO_ECOLOGICO">
+        <source>Roteiro Ecológico</source>
+        <translation>Ruta Ecológica</translation>
+    </message>
+    <message id="ROTEIRO_ESPORTE">
+        <source>Roteiro Esportivo</source>
+        <translation>Ruta Deportiva</translation>
+    </message>
+    <message id="ROTEIRO_GASTRONOMICO">
+        <source>Roteiro Gastronômico</source>
+        <translation>Ruta Gastronómica</translation>
+    </message>
+    <message id="ROTEIRO_LEGAL">
+        <source>Roteiro Jurídico</source>
+        <translation>Ruta Jurídica</translation>
+    </message>
+    <message id="ROTEIRO_RELIGIOSO">
+        <source>Roteiro Religioso</source>
+        <translation>Ruta Religiosa</translation>
+    </message>
+    <message id="ROTEIRO_RURAL">
+        <source>Roteiro Rural</source>
+        <translation>Ruta Rural</translation>
+    </message>
+    <message id="DICAS">
+        <source>Dicas</source>
+        <translation>Consejos</translation>
+    </message>
+    <message id="AGENDA_CULTURAL">
+        <source>Agenda Cultural</source>
+        <translation>Agenda Cultural</translation>
+    </message>
+    <message id="MONUMENTOS">
+        <source>Monumentos</source>
+        <translation>Monumentos</translation>
+    </message>
+    <message id="TRANSITO_E_MOBILIDADE">
+        <source>Trânsito e Mobilidade</source>
+        <translation>Tráfico y Movilidad</translation>
+    </message>
+    <message id="HOSPITAIS_CREDENCIADOS">
+        <source>Hospitais Credenciados</source>
+        <translation>Hospitales Acreditados</translation>
+    </message>
+    <message id="FIFA_FANFEST">
+        <source>Fan Fest</source>
+        <translation>Fan Fest</translation>
+    </message>
+    <message id="CAT">
+        <source>Atendimento ao Turista</source>
+        <translation>Atención al Turista</translation>
+    </message>
+    <message id="MENSAGEM_LIGACAO">
+        <source>Deseja ligar para este número?</source>
+        <translation>¿Desea llamar a este número?</translation>
+    </message>
+    <message id="BOTAO_INGLES">
+        <source>Inglês</source>
+        <translation>Inglés</translation>
+    </message>
+    <message id="BOTAO_ESPANHOL">
+        <source>Espanhol</source>
+        <translation>Español</translation>
+    </message>
+    <message id="CALCULANDO">
+        <source>Calculando...</source>
+        <translation>Calculando...</translation>
+    </message>
+    <message id="FALHA_NA_CONEXAO">
+        <source>Falha na conexão. Tente novamente.</source>
+        <translation>Error de conexión. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="LINHAS_POR_REGIAO">
+        <source>Linhas por Região</source>
+        <translation>Líneas por Región</translation>
+    </message>
+    <message id="ENCONTRAR_LINHAS">
+        <source>Encontrar Linhas</source>
+        <translation>Buscar Líneas</translation>
+    </message>
+    <message id="SELECIONE_SUA_ORIGEM">
+        <source>Selecione sua origem</source>
+        <translation>Seleccione su origen</translation>
+    </message>
+    <message id="SELECIONE_SEU_DESTINO">
+        <source>Selecione seu destino</source>
+        <translation>Seleccione su destino</translation>
+    </message>
+    <message id="TELEFONE">
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message id="APP_TITULO">
+        <source>Orlavia</source>
+        <translation>Orlavia</translation>
+    </message>
+    <message id="ESCOLHA_IDIOMA">
+        <source>Escolha seu idioma</source>
+        <translation>Elija su idioma</translation>
+    </message>
+    <message id="IDIOMA_PORTUGUES">
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message id="IDIOMA_INGLES">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="IDIOMA_ESPANHOL">
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message id="BEM_VINDO">
+        <source>Bem-vindo a Valmira</source>
+        <translation>Bienvenido a Valmira</translation>
+    </message>
+    <message id="MENU_INICIO">
+        <source>Início</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="MENU">
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message id="CONFIRMAR">
+        <source>Ligar</source>
+        <translation>Llamar</translation>
+    </message>
+    <message id="CANCELAR">
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="CARREGANDO">
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message id="ROTULO_ENDERECO">
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message id="ROTULO_BAIRRO">
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message id="ROTULO_TELEFONE">
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message id="ROTULO_FAX">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="ROTULO_HORARIO">
+        <source>Horário</source>
+        <translation>Horario</translation>
+    </message>
+    <message id="ROTULO_VALOR">
+        <source>Preço</source>
+        <translation>Precio</translation>
+    </message>
+    <message id="ROTULO_TRANSPORTE">
+        <source>Como chegar</source>
+        <translation>Cómo llegar</translation>
+    </message>
+    <message id="ROTULO_SITE">
+        <source>Site</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message id="ROTULO_EMAIL">
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message id="ROTULO_CATEGORIA">
+        <source>Especialidade</source>
+        <translation>Especialidad</translation>
+    </message>
+    <message id="ROTULO_IDIOMA">
+        <source>Idiomas</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message id="ROTULO_DIA">
+        <source>Dias</source>
+        <translation>Días</translation>
+    </message>
+    <message id="ROTULO_DESCRICAO">
+        <source>Sobre</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="ROTULO_ITINERARIO">
+        <source>Itinerário</source>
+        <translation>Itinerario</translation>
+    </message>
+    <message id="ROTULO_ATRATIVOS">
+        <source>Destaques</source>
+        <translation>Destacados</translation>
+    </message>
+    <message id="ROTULO_OBS">
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message id="ROTULO_CEP">
+        <source>CEP</source>
+        <translation>Código postal</translation>
+    </message>
+    <message id="ROTULO_ADMINISTRACAO">
+        <source>Administração</source>
+        <translation>Administración</translation>
+    </message>
+    <message id="VER_NO_MAPA">
+        <source>Ver no mapa</source>
+        <translation>Ver en el mapa</translation>
+    </message>
+    <message id="TOQUE_PARA_LIGAR">
+        <source>Toque para ligar</source>
+        <translation>Toque para llamar</translation>
+    </message>
+    <message id="INICIAR_PASSEIO">
+        <source>Iniciar passeio</source>
+        <translation>Comenzar el paseo</translation>
+    </message>
+    <message id="VER_MAPA">
+        <source>Ver mapa</source>
+        <translation>Ver mapa</translation>
+    </message>
+    <message id="FAZER_CHECKIN">
+        <source>Fazer check-in</source>
+        <translation>Hacer check-in</translation>
+    </message>
+    <message id="CONVERTER">
+        <source>Converter</source>
+        <translation>Convertir</translation>
+    </message>
+    <message id="DE">
+        <source>De</source>
+        <translation>De</translation>
+    </message>
+    <message id="PARA">
+        <source>Para</source>
+        <translation>A</translation>
+    </message>
+    <message id="VALOR_A_CONVERTER">
+        <source>Valor</source>
+        <translation>Importe</translation>
+    </message>
+    <message id="RESULTADO">
+        <source>Resultado</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="ORIGEM">
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message id="DESTINO">
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message id="RESULTADOS">
+        <source>Linhas encontradas</source>
+        <translation>Líneas encontradas</translation>
+    </message>
+    <message id="LINHA">
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message id="BAIXAR_APP">
+        <source>Baixe o aplicativo</source>
+        <translation>Descargue la aplicación</translation>
+    </message>
+    <message id="ONDE_FICA">
+        <source>Onde fica</source>
+        <translation>Dónde</translation>
+    </message>
+    <message id="ABRE">
+        <source>Funcionamento</source>
+        <translation>Horario</translation>
+    </message>
+    <message id="CAPTION_EXECUTIVO">
+        <source>Aeroporto ⇄ Centro</source>
+        <translation>Aeropuerto ⇄ Centro</translation>
+    </message>
+</context>
+</TS>

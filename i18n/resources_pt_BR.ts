@@ -1,0 +1,463 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>resources</name>
+    <message id="CONFIRMAR_LIGACAO">
+        <source>Deseja ligar para</source>
+        <translation>Deseja ligar para</translation>
+    </message>
+    <message id="SAIR">
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="GUIA_CIDADE">
+        <source>Guia da Cidade</source>
+        <translation>Guia da Cidade</translation>
+    </message>
+    <message id="AJUDA_TURISTAS">
+        <source>Ajuda ao Turista</source>
+        <translation>Ajuda ao Turista</translation>
+    </message>
+    <message id="FIQUE_DE_OLHO">
+        <source>Fique de Olho</source>
+        <translation>Fique de Olho</translation>
+    </message>
+    <message id="FOTOS_VIDEOS">
+        <source>Fotos e Vídeos</source>
+        <translation>Fotos e Vídeos</translation>
+    </message>
+    <message id="ATRATIVOS_VALMIRA">
+        <source>Atrativos de Valmira</source>
+        <translation>Atrativos de Valmira</translation>
+    </message>
+    <message id="ROTEIROS">
+        <source>Roteiros Temáticos</source>
+        <translation>Roteiros Temáticos</translation>
+    </message>
+    <message id="VISITA_GUIADA">
+        <source>Passeio Guiado</source>
+        <translation>Passeio Guiado</translation>
+    </message>
+    <message id="MAPA">
+        <source>Mapa da Cidade</source>
+        <translation>Mapa da Cidade</translation>
+    </message>
+    <message id="CICLOVIAS">
+        <source>Ciclovias</source>
+        <translation>Ciclovias</translation>
+    </message>
+    <message id="INFORMACOES_TURISTICAS">
+        <source>Informações Turísticas</source>
+        <translation>Informações Turísticas</translation>
+    </message>
+    <message id="TELEFONES_UTEIS">
+        <source>Telefones Úteis</source>
+        <translation>Telefones Úteis</translation>
+    </message>
+    <message id="FRASES_UTEIS">
+        <source>Frases Úteis</source>
+        <translation>Frases Úteis</translation>
+    </message>
+    <message id="TRANSPORTES">
+        <source>Transportes</source>
+        <translation>Transportes</translation>
+    </message>
+    <message id="CONVERSOR_DE_MOEDAS">
+        <source>Conversor de Moedas</source>
+        <translation>Conversor de Moedas</translation>
+    </message>
+    <message id="CATS">
+        <source>Centros de Atendimento ao Turista</source>
+        <translation>Centros de Atendimento ao Turista</translation>
+    </message>
+    <message id="AEROPORTO">
+        <source>Aeroporto</source>
+        <translation>Aeroporto</translation>
+    </message>
+    <message id="AGENCIAS_TURISMO">
+        <source>Agências de Turismo</source>
+        <translation>Agências de Turismo</translation>
+    </message>
+    <message id="ALUGUEL_CARROS">
+        <source>Aluguel de Carros</source>
+        <translation>Aluguel de Carros</translation>
+    </message>
+    <message id="BARES_RESTAURANTES">
+        <source>Bares e Restaurantes</source>
+        <translation>Bares e Restaurantes</translation>
+    </message>
+    <message id="CASA_CAMBIO">
+        <source>Casas de Câmbio</source>
+        <translation>Casas de Câmbio</translation>
+    </message>
+    <message id="CENTRO_CONVENCOES">
+        <source>Centro de Convenções</source>
+        <translation>Centro de Convenções</translation>
+    </message>
+    <message id="CIAS_AEREAS">
+        <source>Companhias Aéreas Internacionais</source>
+        <translation>Companhias Aéreas Internacionais</translation>
+    </message>
+    <message id="CIAS_AEREAS_NACIONAIS">
+        <source>Companhias Aéreas Nacionais</source>
+        <translation>Companhias Aéreas Nacionais</translation>
+    </message>
+    <message id="SETOR_EMBAIXADAS">
+        <source>Embaixadas</source>
+        <translation>Embaixadas</translation>
+    </message>
+    <message id="FEIRAS">
+        <source>Feiras</source>
+        <translation>Feiras</translation>
+    </message>
+    <message id="GUIAS_TURISTICOS">
+        <source>Guias de Turismo</source>
+        <translation>Guias de Turismo</translation>
+    </message>
+    <message id="MEIOS_HOSPEDAGEM">
+        <source>Hospedagem</source>
+        <translation>Hospedagem</translation>
+    </message>
+    <message id="ONIBUS_DE_DOIS_ANDARES">
+        <source>Ônibus de Dois Andares</source>
+        <translation>Ônibus de Dois Andares</translation>
+    </message>
+    <message id="TAXI_AEREO">
+        <source>Táxi Aéreo</source>
+        <translation>Táxi Aéreo</translation>
+    </message>
+    <message id="LINHAS_ONIBUS">
+        <source>Linhas de Ônibus</source>
+        <translation>Linhas de Ônibus</translation>
+    </message>
+    <message id="ONIBUS_EXECUTIVO">
+        <source>Ônibus Executivo</source>
+        <translation>Ônibus Executivo</translation>
+    </message>
+    <message id="METRO">
+        <source>Metrô</source>
+        <translation>Metrô</translation>
+    </message>
+    <message id="TAXIS">
+        <source>Táxis</source>
+        <translation>Táxis</translation>
+    </message>
+    <message id="GALERIA_FOTOS">
+        <source>Galeria de Fotos</source>
+        <translation>Galeria de Fotos</translation>
+    </message>
+    <message id="GALERIA_VIDEOS">
+        <source>Galeria de Vídeos</source>
+        <translation>Galeria de Vídeos</translation>
+    </message>
+    <message id="MALHA_CICLOVIARIA">
+        <source>Malha Cicloviária</source>
+        <translation>Malha Cicloviária</translation>
+    </message>
+    <message id="TORVELA">
+        <source>Ciclovias de Torvela (Centro)</source>
+        <translation>Ciclovias de Torvela (Centro)</translation>
+    </message>
+    <message id="APP_PEDALORA">
+        <source>Aplicativo Pedalora</source>
+        <translation>Aplicativo Pedalora</translation>
+    </message>
+    <message id="ROTEIRO_ARQUITETONICO">
+        <source>Roteiro Arquitetônico</source>
+        <translation>Roteiro Arquitetônico</translation>
+    </message>
+    <message id="ROTEIRO_ARTE">
+        <source>Roteiro de Arte e Cultura</source>
+        <translation>Roteiro de Arte e Cultura</translation>
+    </message>
+    <message id="ROTEIRO_CIVICO">
+        <source>Roteiro Cívico</source>
+        <translation>Roteiro Cívico</translation>
+    </message>
+    <message id="ROTEIRO_DIVERSAO">
+        <source>Roteiro de Lazer e Diversão</source>
+        <translation>Roteiro de Lazer e Diversão</translation>
+    </message>
+    <message id="ROTEIRO_ECOLOGICO">
+        <source>Roteiro Ecológico</source>
+        <translation>Roteiro Ecológico</translation>
+    </message>
+    <message id="ROTEIRO_ESPORTE">
+        <source>Roteiro Esportivo</source>
+        <translation>Roteiro Esportivo</translation>
+    </message>
+    <message id="ROTEIRO_GASTRONOMICO">
+        <source>Roteiro Gastronômico</source>
+        <translation>Roteiro Gastronômico</translation>
+    </message>
+    <message id="ROTEIRO_LEGAL">
+        <source>Roteiro Jurídico</source>
+        <translation>Roteiro Jurídico</translation>
+    </message>
+    <message id="ROTEIRO_RELIGIOSO">
+        <source>Roteiro Religioso</source>
+        <translation>Roteiro Religioso</translation>
+    </message>
+    <message id="ROTEIRO_RURAL">
+        <source>Roteiro Rural</source>
+        <translation>Roteiro Rural</translation>
+    </message>
+    <message id="DICAS">
+        <source>Dicas</source>
+        <translation>Dicas</translation>
+    </message>
+    <message id="AGENDA_CULTURAL">
+        <source>Agenda Cultural</source>
+        <translation>Agenda Cultural</translation>
+    </message>
+    <message id="MONUMENTOS">
+        <source>Monumentos</source>
+        <translation>Monumentos</translation>
+    </message>
+    <message id="TRANSITO_E_MOBILIDADE">
+        <source>Trânsito e Mobilidade</source>
+        <translation>Trânsito e Mobilidade</translation>
+    </message>
+    <message id="HOSPITAIS_CREDENCIADOS">
+        <source>Hospitais Credenciados</source>
+        <translation>Hospitais Credenciados</translation>
+    </message>
+    <message id="FIFA_FANFEST">
+        <source>Fan Fest</source>
+        <translation>Fan Fest</translation>
+    </message>
+    <message id="CAT">
+        <source>Atendimento ao Turista</source>
+        <translation>Atendimento ao Turista</translation>
+    </message>
+    <message id="MENSAGEM_LIGACAO">
+        <source>Deseja ligar para este número?</source>
+        <translation>Deseja ligar para este número?</translation>
+    </message>
+    <message id="BOTAO_INGLES">
+        <source>Inglês</source>
+        <translation>Inglês</translation>
+    </message>
+    <message id="BOTAO_ESPANHOL">
+        <source>Espanhol</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message id="CALCULANDO">
+        <source>Calculando...</source>
+        <translation>Calculando...</translation>
+    </message>
+    <message id="FALHA_NA_CONEXAO">
+        <source>Falha na conexão. Tente novamente.</source>
+        <translation>Falha na conexão. Tente novamente.</translation>
+    </message>
+    <message id="LINHAS_POR_REGIAO">
+        <source>Linhas por Região</source>
+        <translation>Linhas por Região</translation>
+    </message>
+    <message id="ENCONTRAR_LINHAS">
+        <source>Encontrar Linhas</source>
+        <translation>Encontrar Linhas</translation>
+    </message>
+    <message id="SELECIONE_SUA_ORIGEM">
+        <source>Selecione sua origem</source>
+        <translation>Selecione sua origem</translation>
+    </message>
+    <message id="SELECIONE_SEU_DESTINO">
+        <source>Selecione seu destino</source>
+        <translation>Selecione seu destino</translation>
+    </message>
+    <message id="TELEFONE">
+        <source>Telefone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message id="APP_TITULO">
+        <source>Orlavia</source>
+        <translation>Orlavia</translation>
+    </message>
+    <message id="ESCOLHA_IDIOMA">
+        <source>Escolha seu idioma</source>
+        <translation>Escolha seu idioma</translation>
+    </message>
+    <message id="IDIOMA_PORTUGUES">
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message id="IDIOMA_INGLES">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="IDIOMA_ESPANHOL">
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message id="BEM_VINDO">
+        <source>Bem-vindo a Valmira</source>
+        <translation>Bem-vindo a Valmira</translation>
+    </message>
+    <message id="MENU_INICIO">
+        <source>Início</source>
+        <translation>Início</translation>
+    </message>
+    <message id="MENU">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="CONFIRMAR">
+        <source>Ligar</source>
+        <translation>Ligar</translation>
+    </message>
+    <message id="CANCELAR">
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="CARREGANDO">
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message id="ROTULO_ENDERECO">
+        <source>Endereço</source>
+        <translation>Endereço</translation>
+    </message>
+    <message id="ROTULO_BAIRRO">
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message id="ROTULO_TELEFONE">
+        <source>Telefone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message id="ROTULO_FAX">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="ROTULO_HORARIO">
+        <source>Horário</source>
+        <translation>Horário</translation>
+    </message>
+    <message id="ROTULO_VALOR">
+        <source>Preço</source>
+        <translation>Preço</translation>
+    </message>
+    <message id="ROTULO_TRANSPORTE">
+        <source>Como chegar</source>
+        <translation>Como chegar</translation>
+    </message>
+    <message id="ROTULO_SITE">
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message id="ROTULO_EMAIL">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="ROTULO_CATEGORIA">
+        <source>Especialidade</source>
+        <translation>Especialidade</translation>
+    </message>
+    <message id="ROTULO_IDIOMA">
+        <source>Idiomas</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message id="ROTULO_DIA">
+        <source>Dias</source>
+        <translation>Dias</translation>
+    </message>
+    <message id="ROTULO_DESCRICAO">
+        <source>Sobre</source>
+        <translation>Sobre</translation>
+    </message>
+    <message id="ROTULO_ITINERARIO">
+        <source>Itinerário</source>
+        <translation>Itinerário</translation>
+    </message>
+    <message id="ROTULO_ATRATIVOS">
+        <source>Destaques</source>
+        <translation>Destaques</translation>
+    </message>
+    <message id="ROTULO_OBS">
+        <source>Observações</source>
+        <translation>Observações</translation>
+    </message>
+    <message id="ROTULO_CEP">
+        <source>CEP</source>
+        <translation>CEP</translation>
+    </message>
+    <message id="ROTULO_ADMINISTRACAO">
+        <source>Administração</source>
+        <translation>Administração</translation>
+    </message>
+    <message id="VER_NO_MAPA">
+        <source>Ver no mapa</source>
+        <translation>Ver no mapa</translation>
+    </message>
+    <message id="TOQUE_PARA_LIGAR">
+        <source>Toque para ligar</source>
+        <translation>Toque para ligar</translation>
+    </message>
+    <message id="INICIAR_PASSEIO">
+        <source>Iniciar passeio</source>
+        <translation>Iniciar passeio</translation>
+    </message>
+    <message id="VER_MAPA">
+        <source>Ver mapa</source>
+        <translation>Ver mapa</translation>
+    </message>
+    <message id="FAZER_CHECKIN">
+        <source>Fazer check-in</source>
+        <translation>Fazer check-in</translation>
+    </message>
+    <message id="CONVERTER">
+        <source>Converter</source>
+        <translation>Converter</translation>
+    </message>
+    <message id="DE">
+        <source>De</source>
+        <translation>De</translation>
+    </message>
+    <message id="PARA">
+        <source>Para</source>
+        <translation>Para</translation>
+    </message>
+    <message id="VALOR_A_CONVERTER">
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message id="RESULTADO">
+        <source>Resultado</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="ORIGEM">
+        <source>Origem</source>
+        <translation>Origem</translation>
+    </message>
+    <message id="DESTINO">
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message id="RESULTADOS">
+        <source>Linhas encontradas</source>
+        <translation>Linhas encontradas</translation>
+    </message>
+    <message id="LINHA">
+        <source>Linha</source>
+        <translation>Linha</translation>
+    </message>
+    <message id="BAIXAR_APP">
+        <source>Baixe o aplicativo</source>
+        <translation>Baixe o aplicativo</translation>
+    </message>
+    <message id="ONDE_FICA">
+        <source>Onde fica</source>
+        <translation>Onde fica</translation>
+    </message>
+    <message id="ABRE">
+        <source>Funcionamento</source>
+        <translation>Funcionamento</translation>
+    </message>
+    <message id="CAPTION_EXECUTIVO">
+        <source>Aeroporto ⇄ Centro</source>
+        <translation>Aeroporto ⇄ Centro</translation>
+    </message>
+</context>
+</TS>

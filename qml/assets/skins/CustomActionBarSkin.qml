@@ -1,0 +1,132 @@
+import QtQuick
+import Orlavia
+
+// The action bar: navigation content at the left (the back icon, or the home screen's menu icon),
+// the title, and the action content at the right (the two font buttons and the language button).
+// It knows eight states and looks the same in all of them.
+Item {
+    id: bar
+    property string title: ""
+    property string navigation: "back"
+
+    signal backClicked()
+    signal menuClicked()
+    signal languageClicked()
+    signal decreaseFontClicked()
+    signal increaseFontClicked()
+
+    height: 56
+    state: "titleContentWithActionAndNavigation"
+    states: [
+        State { name: "titleContentWithActionAndNavigation" },
+        State { name: "titleContentWithNavigation" },
+        State { name: "titleContentWithAction" },
+        State { name: "titleContent" },
+        State { name: "titleWithActionAndNavigation" },
+        State { name: "titleWithNavigation" },
+        State { name: "titleWithAction" },
+        State { name: "title" }
+    ]
+
+    Rectangle {
+        id: bkg
+        objectName: "bkg"
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#5A0A0C" }
+            GradientStop { position: 1; color: "#2E0102" }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 2
+            color: "#F2B544"
+            opacity: 0.85
+        }
+    }
+
+    Item {
+        id: navigationGroup
+        objectName: "navigationGroup"
+        x: 4
+        width: 48
+        height: parent.height
+
+        ActionIcon {
+            id: leftIcon
+            objectName: "leftIcon"
+            anchors.centerIn: parent
+            visible: bar.navigation !== "menu"
+            source: Orlavia.asset("assets/img/icons/appbar.chevron.left.png")
+            onClicked: bar.backClicked()
+        }
+        ActionIcon {
+            id: menuIcon
+            objectName: "menuIcon"
+            anchors.centerIn: parent
+            visible: bar.navigation === "menu"
+            source: Orlavia.asset("assets/img/icons/appbar.list.png")
+            onClicked: bar.menuClicked()
+        }
+    }
+
+    Item {
+        id: titleGroup
+        objectName: "titleGroup"
+        anchors.left: navigationGroup.right
+        anchors.right: actionGroup.left
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
+        height: parent.height
+
+        Text {
+            id: titleDisplay
+            objectName: "titleDisplay"
+            anchors.fill: parent
+            text: bar.title
+            color: "#FFF6EC"
+            font.pixelSize: Orlavia.styles.sectionTitle
+            font.bold: true
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignLeft
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 13
+        }
+    }
+
+    Row {
+        id: actionGroup
+        objectName: "actionGroup"
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        height: parent.height
+        spacing: 2
+
+        FontButton {
+            id: decreaseFont
+            objectName: "decreaseFont"
+            visible: Orlavia.fontButtonsVisible
+            anchors.verticalCenter: parent.verticalCenter
+            label: "A"
+            sign: "−"
+            onClicked: bar.decreaseFontClicked()
+        }
+        FontButton {
+            id: increaseFont
+            objectName: "increaseFont"
+            visible: Orlavia.fontButtonsVisible
+            anchors.verticalCenter: parent.verticalCenter
+            label: "A"
+            sign: "+"
+            onClicked: bar.increaseFontClicked()
+        }
+        ActionIcon {
+            id: languageButton
+            objectName: "languageButton"
+            anchors.verticalCenter: parent.verticalCenter
+            source: Orlavia.asset("assets/img/icons/appbar.cog.png")
+            onClicked: bar.languageClicked()
+        }
+    }
+}

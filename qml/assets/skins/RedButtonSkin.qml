@@ -1,0 +1,6 @@
+import QtQuick
+
+ButtonSkin {
+    upColor: "#D04A57"
+    downColor: "#B53745"
+}

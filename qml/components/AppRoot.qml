@@ -1,0 +1,67 @@
+import QtQuick
+import Orlavia
+
+// The application frame: the action bar above the screen stack, and the stage layer above both,
+// sized in device pixels, for what is drawn "on the stage" (call overlay, popups, web views).
+Item {
+    id: root
+    objectName: "appRoot"
+
+    readonly property alias stack: stack
+    readonly property alias application: application
+    readonly property alias actionBar: actionBar
+    readonly property alias stage: stage
+    readonly property var currentScreen: stack.currentItem
+
+    // The application's whole content: what the home screen's side menu slides away.
+    Rectangle {
+        id: application
+        objectName: "application"
+        width: root.width
+        height: root.height
+        color: Orlavia.backgroundColor
+
+        CustomActionBarSkin {
+            id: actionBar
+            objectName: "actionBar"
+            width: parent.width
+            visible: !root.currentScreen || root.currentScreen.actionBarVisible !== false
+            title: root.currentScreen && root.currentScreen.title !== undefined ? root.currentScreen.title : ""
+            navigation: root.currentScreen && root.currentScreen.navigationContent === "menu" ? "menu" : "back"
+            onBackClicked: Orlavia.backButton()
+            onMenuClicked: if (root.currentScreen) root.currentScreen.toggleMenu()
+            onLanguageClicked: Orlavia.loadLanguageView()
+            onDecreaseFontClicked: Orlavia.adjustFontSize(-1)
+            onIncreaseFontClicked: Orlavia.adjustFontSize(1)
+            z: 2
+        }
+
+        ScreenStack {
+            id: stack
+            objectName: "screenStack"
+            x: 0
+            y: actionBar.visible ? actionBar.height : 0
+            width: parent.width
+            height: parent.height - y
+            clip: false
+        }
+    }
+
+    Item {
+        id: stage
+        objectName: "stage"
+        readonly property real ratio: Orlavia.densityRatio
+        width: root.width * ratio
+        height: root.height * ratio
+        scale: 1 / ratio
+        transformOrigin: Item.TopLeft
+        z: 100
+    }
+
+    Component.onCompleted: {
+        Orlavia.stack = stack
+        Orlavia.stage = stage
+        Orlavia.init(width)
+        stack.push("LanguagesView")
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Orlavia
+
+// The home screen's tile grid, a screen used as a part of the home screen (its action bar hidden).
+Item {
+    id: view
+    property Item parentView
+    readonly property bool actionBarVisible: false
+    readonly property string assetsPath: "assets/img/icons/"
+
+    Image {
+        objectName: "background"
+        anchors.fill: parent
+        source: Orlavia.asset("assets/img/background.jpg")
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    Item {
+        id: content_container
+        objectName: "content_container"
+        anchors.fill: parent
+
+        Column {
+            id: luscaLogo
+            objectName: "luscaLogo"
+            readonly property real fit: Math.max(0.1, Math.min(0.28, (view.height - navButtons.contentHeight - 60) / 612))
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            Image {
+                objectName: "ContentView_logoLusca"
+                width: 434 * luscaLogo.fit
+                height: 612 * luscaLogo.fit
+                source: Orlavia.asset("assets/img/logo_lusca.svg")
+                sourceSize: Qt.size(434, 612)
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+
+        // Taps between the tiles select no tile.
+        MouseArea {
+            anchors.fill: navButtons
+            onClicked: view.changeView(-1)
+        }
+
+        GridView {
+            id: navButtons
+            objectName: "navButtons"
+            readonly property real columnWidth: tlNavButtons.columnWidth
+            x: 25 - tlNavButtons.gap / 2
+            width: tlNavButtons.columnWidth * 2 + tlNavButtons.gap
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 25 - tlNavButtons.gap / 2
+            height: Math.min(contentHeight, parent.height - 40)
+            interactive: contentHeight > height
+            cellWidth: tlNavButtons.columnWidth + tlNavButtons.gap
+            cellHeight: tlNavButtons.rowHeight + tlNavButtons.gap
+            currentIndex: -1
+            highlightFollowsCurrentItem: false
+            delegate: Item {
+                width: navButtons.cellWidth
+                height: navButtons.cellHeight
+                HomeCustomItemRenderer {
+                    objectName: "tile_" + index
+                    x: tlNavButtons.gap / 2
+                    y: tlNavButtons.gap / 2
+                    width: tlNavButtons.columnWidth
+                    height: tlNavButtons.rowHeight
+                    entry: modelData
+                    onClicked: {
+                        navButtons.currentIndex = index
+                        view.changeView(index)
+                    }
+                }
+            }
+        }
+
+        // The tile layout: two columns within the width less 50 units of margins and gap.
+        QtObject {
+            id: tlNavButtons
+            objectName: "tlNavButtons"
+            property real columnWidth: 0
+            readonly property real gap: 10
+            readonly property real rowHeight: Math.max(120, Math.min(190, columnWidth * 0.82))
+        }
+    }
+
+    function init() {
+        const assetsPath = view.assetsPath
+        navButtons.model = [
+            { icon: assetsPath + "icone_guia.png", title: qsTrId("GUIA_CIDADE") },
+            { icon: assetsPath + "icone_ajuda.png", title: qsTrId("AJUDA_TURISTAS") },
+            { icon: assetsPath + "icone_noticias.png", title: qsTrId("FIQUE_DE_OLHO") },
+            { icon: assetsPath + "icone_fotos.png", title: qsTrId("FOTOS_VIDEOS") }
+        ]
+        tlNavButtons.columnWidth = ((parentView ? parentView.width : width) - 50) / 2
+    }
+
+    // Index of the selected tile: 0 to 2 as listed, 3 and anything else (no selection) photos and videos.
+    function targetOf(index) {
+        switch (index) {
+        case 0: return "GuiaCidadeView"
+        case 1: return "AjudaTuristasView"
+        case 2: return "NoticiasCategoriasView"
+        default: return "FotosVideosListView"
+        }
+    }
+
+    function changeView(index) {
+        Orlavia.push(targetOf(index), parentView)
+    }
+
+    Connections {
+        target: view.parentView
+        function onCreationComplete() { view.init() }
+    }
+}

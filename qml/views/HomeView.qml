@@ -1,0 +1,70 @@
+import QtQuick
+import Orlavia
+
+// The home screen: four tiles and a slide-out side menu that the action bar's menu icon toggles.
+Screen {
+    id: view
+    title: qsTrId("BEM_VINDO")
+    navigationContent: "menu"
+
+    readonly property real menuWidth: Math.min(300, Math.round(width * 0.72))
+    readonly property Item applicationItem: Orlavia.stack ? Orlavia.stack.parent : null
+
+    ContentView {
+        id: content_view
+        objectName: "content_view"
+        anchors.fill: parent
+        parentView: view
+    }
+
+    LeftPaneMenu {
+        id: left_pane_menu
+        objectName: "left_pane_menu"
+        parentView: view
+        width: view.menuWidth
+        // Sits at the screen's left edge, above the action bar too, once the content has slid away.
+        y: Orlavia.stack ? -Orlavia.stack.y : 0
+        height: view.height + (Orlavia.stack ? Orlavia.stack.y : 0)
+        x: 0
+        z: 10
+        visible: view.applicationItem !== null && (view.applicationItem.x !== 0 || mx_menuFixed.running)
+    }
+
+    // Slides the application's whole content (action bar and screen) to the right.
+    MoveEffect {
+        id: mx_contentSlideRight
+        objectName: "mx_contentSlideRight"
+        target: view.applicationItem
+        xFrom: 0
+        xBy: view.menuWidth
+    }
+    // Holds the side menu in view at the left edge while the content slides away.
+    MoveEffect {
+        id: mx_menuFixed
+        objectName: "mx_menuFixed"
+        target: left_pane_menu
+        xFrom: 0
+        xBy: -view.menuWidth
+    }
+
+    function toggleMenu() {
+        const backwards = applicationItem !== null && applicationItem.x !== 0
+        mx_contentSlideRight.end()
+        mx_contentSlideRight.play(backwards)
+        mx_menuFixed.end()
+        mx_menuFixed.play(backwards)
+    }
+
+    function closeMenu() {
+        mx_contentSlideRight.end()
+        mx_contentSlideRight.play(true)
+        mx_menuFixed.end()
+        mx_menuFixed.play(true)
+    }
+
+    // A home screen that goes away (a tile, the language button) leaves the application in its place.
+    Component.onDestruction: {
+        if (applicationItem)
+            applicationItem.x = 0
+    }
+}

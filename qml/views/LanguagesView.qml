@@ -1,0 +1,95 @@
+import QtQuick
+import Orlavia
+
+// The first screen: the visitor picks one of the three languages.
+Screen {
+    id: view
+    title: "Languages View"
+    actionBarVisible: false
+
+    Image {
+        objectName: "background"
+        anchors.fill: parent
+        source: Orlavia.asset("assets/img/background.jpg")
+        fillMode: Image.PreserveAspectCrop
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#00000000" }
+            GradientStop { position: 1; color: "#B0200001" }
+        }
+    }
+
+    Column {
+        id: logoGroup
+        objectName: "logoGroup"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(24, (buttons.y - height) / 2)
+        readonly property real fit: Math.min(1, (buttons.y - 48) / 612, (view.width - 80) / 434)
+        width: 434 * fit
+        height: 612 * fit
+        Image {
+            id: logoLusca
+            objectName: "LanguagesView_logoLusca"
+            width: 434 * logoGroup.fit
+            height: 612 * logoGroup.fit
+            source: Orlavia.asset("assets/img/logo_lusca.svg")
+            sourceSize: Qt.size(434 * 2, 612 * 2)
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    Column {
+        id: buttons
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Math.max(32, view.height * 0.07)
+        width: Math.min(view.width - 64, 380)
+        spacing: 14
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: "#FFF6EC"
+            font.pixelSize: Orlavia.styles.label
+            font.letterSpacing: 1.5
+            text: "ESCOLHA SEU IDIOMA · CHOOSE YOUR LANGUAGE · ELIJA SU IDIOMA"
+            wrapMode: Text.WordWrap
+            opacity: 0.85
+        }
+        AppButton {
+            id: bt_portuguese
+            objectName: "bt_portuguese"
+            width: parent.width
+            height: 54
+            styleName: "redButton"
+            text: "Português"
+            onClicked: view.changeView(objectName)
+        }
+        AppButton {
+            id: bt_english
+            objectName: "bt_english"
+            width: parent.width
+            height: 54
+            styleName: "redButton"
+            text: "English"
+            onClicked: view.changeView(objectName)
+        }
+        AppButton {
+            id: bt_spanish
+            objectName: "bt_spanish"
+            width: parent.width
+            height: 54
+            styleName: "redButton"
+            text: "Español"
+            onClicked: view.changeView(objectName)
+        }
+    }
+
+    function changeView(buttonId) {
+        const code = buttonId === "bt_portuguese" ? "pt_BR" : buttonId === "bt_english" ? "en_US" : "es_ES"
+        Orlavia.setLocale(code)
+        Orlavia.push("HomeView")
+    }
+}

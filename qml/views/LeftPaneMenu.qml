@@ -1,0 +1,102 @@
+import QtQuick
+import Orlavia
+
+// The home screen's side menu: home, city guide, help for tourists.
+Rectangle {
+    id: menu
+    property Item parentView
+    property string home: qsTrId("MENU_INICIO")
+    property string guiaCidade: qsTrId("GUIA_CIDADE")
+    property string ajudaTuristas: qsTrId("AJUDA_TURISTAS")
+    color: "#1E0001"
+
+    Rectangle {
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: "#F2B544"
+        opacity: 0.5
+    }
+
+    Column {
+        id: header
+        width: parent.width
+        topPadding: 28
+        bottomPadding: 18
+        spacing: 6
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 434 * 0.2
+            height: 612 * 0.2
+            source: Orlavia.asset("assets/img/logo_lusca.svg")
+            sourceSize: Qt.size(434, 612)
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Valmira"
+            color: "#F2B544"
+            font.pixelSize: Orlavia.styles.heading
+            font.bold: true
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "list"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        currentIndex: -1
+        interactive: false
+        model: [
+            { name: menu.home, icon: "assets/img/icons/appbar.list.png" },
+            { name: menu.guiaCidade, icon: "assets/img/icons/icone_atrativos.png" },
+            { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" }
+        ]
+        delegate: Item {
+            objectName: "menuEntry_" + index
+            width: list.width
+            height: 58
+            Rectangle {
+                anchors.fill: parent
+                color: entryArea.pressed ? "#5A0A0C" : "transparent"
+            }
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 14
+                Image {
+                    width: 28
+                    height: 28
+                    source: Orlavia.asset(modelData.icon)
+                    sourceSize: Qt.size(64, 64)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    text: modelData.name
+                    color: "#FFF6EC"
+                    font.pixelSize: Orlavia.styles.listItem
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            MouseArea {
+                id: entryArea
+                anchors.fill: parent
+                onClicked: {
+                    list.currentIndex = index
+                    menu.menuClick(index)
+                }
+            }
+        }
+    }
+
+    function menuClick(index) {
+        if (index === 1)
+            Orlavia.push("GuiaCidadeView", parentView)
+        else if (index === 2)
+            Orlavia.push("AjudaTuristasView", parentView)
+        if (parentView)
+            parentView.closeMenu()
+    }
+}

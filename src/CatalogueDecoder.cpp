@@ -1,0 +1,144 @@
+#include "CatalogueDecoder.h"
+
+#include <pugixml.hpp>
+
+namespace Catalogue {
+namespace {
+
+inline QString toQString(const pugi::char_t *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// An element's value, or an invalid QVariant when it has none. Values are QString or QVariantMap;
+// lists only arise from repeated siblings, so a list in a record always means repetition.
+QVariant decodeElement(const pugi::xml_node &element)
+{
+    pugi::xml_node firstChildElement;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) {
+            firstChildElement = child;
+            break;
+        }
+    }
+
+    if (!firstChildElement && !element.first_attribute()) {
+        pugi::xml_node only = element.first_child();
+        if (!only)
+            return {};
+        if (!only.next_sibling()) {  // the common case: one text node
+            if (!*only.value())
+                return {};
+            return toQString(only.value());
+        }
+        QString text;
+        for (pugi::xml_node child = only; child; child = child.next_sibling()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+                text += toQString(child.value());
+        }
+        if (text.isEmpty())
+            return {};
+        return text;
+    }
+
+    QVariantMap record;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute())
+        record.insert(toQString(attribute.name()), toQString(attribute.value()));
+
+    for (pugi::xml_node child = firstChildElement; child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;  // stray text and comments carry no meaning
+        QVariant value = decodeElement(child);
+        if (!value.isValid())
+            continue;
+        const QString name = toQString(child.name());
+        auto it = record.find(name);
+        if (it == record.end()) {
+            record.insert(name, std::move(value));
+        } else if (it->userType() == QMetaType::QVariantList) {
+            QVariantList list = it->toList();
+            list.append(std::move(value));
+            *it = std::move(list);
+        } else {
+            *it = QVariantList{*it, std::move(value)};
+        }
+    }
+    if (record.isEmpty())
+        return {};
+    return record;
+}
+
+} // namespace
+
+QVariantMap decode(const QByteArray &bytes)
+{
+    QVariantMap document;
+    if (bytes.isEmpty())
+        return document;
+    pugi::xml_document xml;
+    const pugi::xml_parse_result parsed =
+        xml.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed)
+        return document;
+    const pugi::xml_node root = xml.document_element();
+    if (!root)
+        return document;
+    QVariant value = decodeElement(root);
+    if (value.isValid())
+        document.insert(toQString(root.name()), std::move(value));
+    return document;
+}
+
+QVariantList asList(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (value.userType() == QMetaType::QVariantList)
+        return value.toList();
+    return {value};
+}
+
+QVariantList items(const QVariantMap &document, const QString &entry, const QString &section)
+{
+    QVariant root = document.value(QStringLiteral("items"));
+    if (root.userType() != QMetaType::QVariantMap)
+        return {};
+    QVariantMap container = root.toMap();
+    if (!section.isEmpty()) {
+        const QVariant sub = container.value(section);
+        if (sub.userType() != QMetaType::QVariantMap)
+            return {};
+        container = sub.toMap();
+    }
+    QVariantList records;
+    for (const QVariant &record : asList(container.value(entry))) {
+        if (record.userType() == QMetaType::QVariantMap)
+            records.append(record);
+    }
+    return records;
+}
+
+QVariantList localise(const QVariantList &records, const QString &locale, const QStringList &copyFields)
+{
+    QVariantList result;
+    result.reserve(records.size());
+    for (const QVariant &value : records) {
+        const QVariantMap record = value.toMap();
+        const QVariant child = record.value(locale);
+        if (child.userType() != QMetaType::QVariantMap)
+            continue;
+        QVariantMap localised = child.toMap();
+        for (const QString &field : copyFields) {
+            const auto it = record.constFind(field);
+            if (it != record.constEnd())
+                localised.insert(field, *it);
+            else
+                localised.remove(field);
+        }
+        result.append(localised);
+    }
+    return result;
+}
+
+} // namespace Catalogue

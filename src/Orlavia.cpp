@@ -1,0 +1,545 @@
+#include "Orlavia.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTranslator>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+#include "CatalogueDecoder.h"
+#include "ScreenStack.h"
+#include "Settings.h"
+#include "StyleSheet.h"
+
+namespace {
+Orlavia *s_instance = nullptr;
+const QString defaultRoot = QStringLiteral(":/Orlavia/qml/");
+
+// Decodes the character references of a text run: the five XML entities and numeric references.
+// Unknown references stay as written.
+QString decodeReferences(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('&')) {
+            out.append(c);
+            continue;
+        }
+        const qsizetype end = text.indexOf(QLatin1Char(';'), i + 1);
+        if (end < 0 || end - i > 12) {
+            out.append(c);
+            continue;
+        }
+        const QStringView name = text.mid(i + 1, end - i - 1);
+        QString replacement;
+        if (name == u"amp")
+            replacement = QStringLiteral("&");
+        else if (name == u"lt")
+            replacement = QStringLiteral("<");
+        else if (name == u"gt")
+            replacement = QStringLiteral(">");
+        else if (name == u"quot")
+            replacement = QStringLiteral("\"");
+        else if (name == u"apos")
+            replacement = QStringLiteral("'");
+        else if (name.startsWith(u'#') && name.size() > 1) {
+            bool ok = false;
+            uint code = (name[1] == u'x' || name[1] == u'X') ? name.mid(2).toUInt(&ok, 16)
+                                                             : name.mid(1).toUInt(&ok, 10);
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t cp = code;
+                replacement = QString::fromUcs4(&cp, 1);
+            }
+        }
+        if (replacement.isNull()) {
+            out.append(c);
+            continue;
+        }
+        out.append(replacement);
+        i = end;
+    }
+    return out;
+}
+} // namespace
+
+Orlavia::Orlavia(Platform platform, QObject *parent)
+    : QObject(parent)
+    , m_platform(platform)
+    , m_styles(new StyleSheet(this))
+    , m_translator(new QTranslator(this))
+    , m_packageRoot(defaultRoot)
+{
+    s_instance = this;
+    reset();
+    if (m_platform.audio)
+        connect(m_platform.audio, &AudioPlayer::finished, this, &Orlavia::soundFinished);
+}
+
+Orlavia::~Orlavia()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+Orlavia *Orlavia::instance()
+{
+    return s_instance;
+}
+
+Orlavia *OrlaviaForeign::create(QQmlEngine *engine, QJSEngine *)
+{
+    Orlavia *app = Orlavia::instance();
+    Q_ASSERT(app);
+    app->setEngine(engine);
+    QQmlEngine::setObjectOwnership(app, QQmlEngine::CppOwnership);
+    return app;
+}
+
+void Orlavia::reset()
+{
+    closePopup();
+    if (m_stack)
+        m_stack->clear();
+    m_iconSize = 0;
+    m_isSmallScreen = false;
+    m_step = 0;
+    m_currencyFrom = QStringLiteral("USD - US Dollar");
+    m_currencyTo = QStringLiteral("BRL - Brazilian Real");
+    m_amountFrom = QStringLiteral("1");
+    m_busOrigem.clear();
+    m_busDestino.clear();
+    m_busData = QVariant();
+    m_currentView = nullptr;
+    m_mapaView = nullptr;
+    m_cicloviaView = nullptr;
+    m_taxiView = nullptr;
+    m_styles->restoreDefaults();
+    emit iconSizeChanged();
+    emit isSmallScreenChanged();
+    emit stepChanged();
+    emit currencyToConvertFromChanged();
+    emit currencyToConvertToChanged();
+    emit amountToConvertFromChanged();
+    emit busOrigemChanged();
+    emit busDestinoChanged();
+    emit busDataChanged();
+    emit currentViewChanged();
+    emit mapaViewChanged();
+    emit cicloviaViewChanged();
+    emit taxiViewChanged();
+    setLocale(QStringLiteral("pt_BR"));
+}
+
+void Orlavia::init(qreal applicationWidth)
+{
+    setIconSize(48);
+    setLocale(QStringLiteral("pt_BR"));
+    const bool wide = applicationWidth > 480;
+    if (wide != m_isSmallScreen) {
+        m_isSmallScreen = wide;
+        emit isSmallScreenChanged();
+    }
+}
+
+void Orlavia::setLocale(const QString &code)
+{
+    const QString chosen = (code == QLatin1String("pt_BR") || code == QLatin1String("en_US"))
+                               ? code
+                               : QStringLiteral("es_ES");
+    if (chosen == m_locale && !m_translator->isEmpty())
+        return;
+    QCoreApplication::removeTranslator(m_translator);
+    if (m_translator->load(QStringLiteral(":/i18n/resources_%1.qm").arg(chosen)))
+        QCoreApplication::installTranslator(m_translator);
+    m_locale = chosen;
+    if (m_engine)
+        m_engine->retranslate();
+    emit localeChanged();
+}
+
+void Orlavia::setIconSize(qreal size)
+{
+    if (qFuzzyCompare(m_iconSize, size))
+        return;
+    m_iconSize = size;
+    emit iconSizeChanged();
+}
+
+void Orlavia::setStep(uint step)
+{
+    if (m_step == step)
+        return;
+    m_step = step;
+    emit stepChanged();
+}
+
+void Orlavia::setField(QPointer<QObject> &field, QObject *view, void (Orlavia::*changed)())
+{
+    if (field == view)
+        return;
+    field = view;
+    emit(this->*changed)();
+}
+
+void Orlavia::setMapaView(QObject *view) { setField(m_mapaView, view, &Orlavia::mapaViewChanged); }
+void Orlavia::setCicloviaView(QObject *view) { setField(m_cicloviaView, view, &Orlavia::cicloviaViewChanged); }
+void Orlavia::setTaxiView(QObject *view) { setField(m_taxiView, view, &Orlavia::taxiViewChanged); }
+
+QPointer<QObject> *Orlavia::field(const QString &name)
+{
+    if (name == QLatin1String("mapaView"))
+        return &m_mapaView;
+    if (name == QLatin1String("cicloviaView"))
+        return &m_cicloviaView;
+    if (name == QLatin1String("taxiView"))
+        return &m_taxiView;
+    return nullptr;
+}
+
+QObject *Orlavia::styles() const
+{
+    return m_styles;
+}
+
+QString Orlavia::iconChecked() const { return asset(QStringLiteral("assets/img/icons/appbar.checked.png")); }
+QString Orlavia::iconUnchecked() const { return asset(QStringLiteral("assets/img/icons/appbar.unchecked.png")); }
+QString Orlavia::iconRightArrow() const { return asset(QStringLiteral("assets/img/icons/appbar.arrow.right.png")); }
+
+void Orlavia::setStack(ScreenStack *stack)
+{
+    if (m_stack == stack)
+        return;
+    m_stack = stack;
+    emit stackChanged();
+}
+
+void Orlavia::setStage(QQuickItem *stage)
+{
+    if (m_stage == stage)
+        return;
+    m_stage = stage;
+    emit stageChanged();
+}
+
+qreal Orlavia::densityRatio() const
+{
+    const int density = m_platform.device ? m_platform.device->densityClass() : 160;
+    return density > 0 ? density / 160.0 : 1.0;
+}
+
+qreal Orlavia::screenDpi() const
+{
+    return m_platform.device ? m_platform.device->screenDpi() : 160;
+}
+
+void Orlavia::setPackageRoot(const QString &root)
+{
+    QString value = root.isEmpty() ? defaultRoot : root;
+    if (value.startsWith(QLatin1String("file:")))
+        value = QUrl(value).toLocalFile();
+    if (value.startsWith(QLatin1String("qrc:")))
+        value = QLatin1Char(':') + QUrl(value).path();
+    if (!value.endsWith(QLatin1Char('/')))
+        value += QLatin1Char('/');
+    if (m_packageRoot == value)
+        return;
+    m_packageRoot = value;
+    emit packageRootChanged();
+}
+
+void Orlavia::adjustFontSize(double step)
+{
+    m_styles->adjust(step);
+}
+
+void Orlavia::setFontSize(const QString &declaration, const QVariant &size)
+{
+    m_styles->setDeclaration(declaration, size);
+}
+
+QStringList Orlavia::styleDeclarations() const
+{
+    return m_styles->declarations();
+}
+
+QJSValue Orlavia::ordemAlfabetica(QJSValue list, const QString &field)
+{
+    if (!list.isArray())
+        return list;
+    const int length = list.property(QStringLiteral("length")).toInt();
+    struct Keyed
+    {
+        QJSValue value;
+        QString key;
+    };
+    std::vector<Keyed> rows;
+    rows.reserve(size_t(length));
+    for (int i = 0; i < length; ++i) {
+        QJSValue value = list.property(quint32(i));
+        QJSValue key = field.isEmpty() ? value : value.property(field);
+        rows.push_back({value, key.isUndefined() || key.isNull() ? QString() : key.toString()});
+    }
+    QCollator collator{QLocale(m_locale)};
+    collator.setNumericMode(false);
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows.size());
+    for (const Keyed &row : rows)
+        keys.push_back(collator.sortKey(row.key));
+    std::vector<int> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    for (int i = 0; i < length; ++i)
+        list.setProperty(quint32(i), rows[size_t(order[size_t(i)])].value);
+    return list;
+}
+
+void Orlavia::openURL(const QString &url)
+{
+    if (m_platform.urlOpener)
+        m_platform.urlOpener->open(QUrl(url), QString());
+}
+
+void Orlavia::openSite(const QString &text)
+{
+    // An address that already names its scheme opens as written; "https://" would otherwise become
+    // "http://https://...".
+    const bool hasScheme = text.contains(QLatin1String("http://")) || text.contains(QLatin1String("https://"));
+    const QString url = hasScheme ? text : QStringLiteral("http://") + text;
+    if (m_platform.urlOpener)
+        m_platform.urlOpener->open(QUrl(url), QStringLiteral("_self"));
+}
+
+void Orlavia::disposeWebView(const QString &name)
+{
+    QPointer<QObject> *slot = field(name);
+    if (!slot || !*slot)
+        return;
+    QObject *screen = slot->data();
+    if (auto *view = qobject_cast<EmbeddedWebView *>(screen->property("webView").value<QObject *>())) {
+        view->detach();
+        view->dispose();
+    }
+    screen->setProperty("webView", QVariant::fromValue<QObject *>(nullptr));
+    if (name == QLatin1String("mapaView"))
+        setMapaView(nullptr);
+    else if (name == QLatin1String("cicloviaView"))
+        setCicloviaView(nullptr);
+    else
+        setTaxiView(nullptr);
+}
+
+void Orlavia::backButton(const QVariant &)
+{
+    disposeWebView(QStringLiteral("cicloviaView"));
+    disposeWebView(QStringLiteral("taxiView"));
+    pop();
+}
+
+void Orlavia::loadLanguageView(const QVariant &)
+{
+    disposeWebView(QStringLiteral("mapaView"));
+    disposeWebView(QStringLiteral("cicloviaView"));
+    disposeWebView(QStringLiteral("taxiView"));
+    if (m_stack)
+        m_stack->popToFirst();
+}
+
+QVariant Orlavia::htmlUnescape(const QString &text) const
+{
+    // The text value of the first node: what stands before the first tag, references decoded.
+    const qsizetype tag = text.indexOf(QLatin1Char('<'));
+    if (tag == 0)
+        return QVariant();
+    return decodeReferences(tag < 0 ? QStringView(text) : QStringView(text).left(tag));
+}
+
+QString Orlavia::capitalize(const QString &text) const
+{
+    if (text.isEmpty())
+        return text;
+    return text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+void Orlavia::resizeImage(QObject *eventOrImage)
+{
+    QObject *image = eventOrImage;
+    if (image) {
+        const QVariant target = image->property("target");
+        if (auto *t = target.value<QObject *>())
+            image = t;
+    }
+    auto *item = qobject_cast<QQuickItem *>(image);
+    if (!item)
+        return;
+    const qreal naturalWidth = item->implicitWidth();
+    const qreal naturalHeight = item->implicitHeight();
+    if (naturalWidth <= 0 || naturalHeight <= 0)
+        return;  // not loaded: keep the layout size
+    const qreal dpi = screenDpi();
+    const qreal divisor = dpi < 200 ? 1.0 : (dpi < 280 ? 1.5 : 2.0);
+    const qreal stageWidth = m_stage ? m_stage->width() : item->window() ? item->window()->width() : 0;
+    item->setWidth(stageWidth / divisor);
+    item->setHeight(std::round(stageWidth * naturalHeight / naturalWidth) / divisor);
+}
+
+void Orlavia::discar(const QString &number)
+{
+    if (m_overlay || !m_engine || !m_stage)
+        return;  // one overlay at a time; its backdrop keeps screens from asking for another
+    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/Orlavia/qml/components/CallOverlay.qml")));
+    QObject *object = component.createWithInitialProperties(
+        {{QStringLiteral("number"), number},
+         {QStringLiteral("stageWidth"), m_stage->width()},
+         {QStringLiteral("stageHeight"), m_stage->height()}},
+        qmlContext(m_stage));
+    auto *overlay = qobject_cast<QQuickItem *>(object);
+    if (!overlay) {
+        qWarning().noquote() << component.errorString();
+        delete object;
+        return;
+    }
+    overlay->setParentItem(m_stage);
+    m_overlay = overlay;
+    m_overlayNumber = number;
+    emit callOverlayChanged();
+}
+
+void Orlavia::callNumber()
+{
+    if (!m_overlay)
+        return;
+    const QString url = QStringLiteral("tel:") + m_overlayNumber;
+    if (m_platform.urlOpener)
+        m_platform.urlOpener->open(QUrl(url), QString());
+    closePopup();
+}
+
+void Orlavia::closePopup()
+{
+    if (!m_overlay)
+        return;
+    QQuickItem *overlay = m_overlay;
+    m_overlay = nullptr;
+    m_overlayNumber.clear();
+    overlay->setVisible(false);
+    overlay->setParentItem(nullptr);
+    overlay->deleteLater();
+    emit callOverlayChanged();
+}
+
+EmbeddedWebView *Orlavia::createWebView(QObject *owner)
+{
+    if (!m_platform.webViews)
+        return nullptr;
+    EmbeddedWebView *view = m_platform.webViews->create(owner, m_stage);
+    if (view)
+        QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    return view;
+}
+
+LocationSource *Orlavia::createLocationSource(QObject *owner)
+{
+    if (!m_platform.location)
+        return nullptr;
+    LocationSource *source = m_platform.location->create(owner);
+    if (source)
+        QQmlEngine::setObjectOwnership(source, QQmlEngine::CppOwnership);
+    return source;
+}
+
+void Orlavia::playSound(const QString &path)
+{
+    if (m_platform.audio)
+        m_platform.audio->play(QUrl(asset(path)));
+}
+
+void Orlavia::stopSound()
+{
+    if (m_platform.audio)
+        m_platform.audio->stop();
+}
+
+bool Orlavia::push(const QString &screen, const QVariant &screenData)
+{
+    return m_stack && m_stack->push(screen, screenData);
+}
+
+void Orlavia::pop()
+{
+    if (m_stack)
+        m_stack->pop();
+}
+
+QVariantList Orlavia::asList(const QVariant &value) const
+{
+    return Catalogue::asList(value);
+}
+
+QVariantList Orlavia::localise(const QVariant &records, const QStringList &copyFields) const
+{
+    return Catalogue::localise(Catalogue::asList(records), m_locale, copyFields);
+}
+
+static QString stripParents(QString path)
+{
+    while (path.startsWith(QLatin1String("../")))
+        path = path.mid(3);
+    if (path.startsWith(QLatin1String("./")))
+        path = path.mid(2);
+    return path;
+}
+
+QString Orlavia::packagePath(const QString &relativePath) const
+{
+    return m_packageRoot + stripParents(relativePath);
+}
+
+QString Orlavia::asset(const QString &path) const
+{
+    if (path.isEmpty())
+        return QString();
+    if (path.contains(QLatin1String("://")))
+        return path;
+    const QString relative = stripParents(path);
+    QString file = m_packageRoot + relative;
+    if (m_packageRoot != defaultRoot && !QFile::exists(file))
+        file = defaultRoot + relative;  // a test package without media uses the app's own
+    if (file.startsWith(QLatin1Char(':')))
+        return QStringLiteral("qrc") + file;
+    return QUrl::fromLocalFile(file).toString();
+}
+
+int Orlavia::delay(int ms) const
+{
+    return qMax(0, int(std::lround(ms * m_platform.timerScale)));
+}
+
+QString Orlavia::setting(const QString &name) const
+{
+    static const QHash<QString, const char *> settings = {
+        {QStringLiteral("mapsHost"), Settings::mapsHost},
+        {QStringLiteral("cityLat"), Settings::cityLat},
+        {QStringLiteral("cityLon"), Settings::cityLon},
+        {QStringLiteral("bikeCenter"), Settings::bikeCenter},
+        {QStringLiteral("bikeNetworkKmz"), Settings::bikeNetworkKmz},
+        {QStringLiteral("bikeCentralKml"), Settings::bikeCentralKml},
+        {QStringLiteral("taxiSearch"), Settings::taxiSearch},
+        {QStringLiteral("storeGoogle"), Settings::storeGoogle},
+        {QStringLiteral("storeApple"), Settings::storeApple},
+        {QStringLiteral("contentHost"), Settings::contentHost},
+        {QStringLiteral("tourismSite"), Settings::tourismSite},
+        {QStringLiteral("quoteHost"), Settings::quoteHost},
+        {QStringLiteral("quoteEnvHost"), Settings::quoteEnvHost},
+        {QStringLiteral("videoHost"), Settings::videoHost},
+    };
+    return QString::fromUtf8(settings.value(name, ""));
+}

@@ -1,0 +1,196 @@
+#pragma once
+// The application object: the one object that lives for the whole run. It owns the screen stack,
+// holds the few values that screens share, and offers the operations screens call by name.
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSizeF>
+#include <QVariant>
+
+#include "platform/Platform.h"
+
+class QTranslator;
+#include "ScreenStack.h"
+class StyleSheet;
+
+class Orlavia : public QObject
+{
+    Q_OBJECT
+    // Shared state
+    Q_PROPERTY(qreal iconSize READ iconSize WRITE setIconSize NOTIFY iconSizeChanged)
+    Q_PROPERTY(bool isSmallScreen READ isSmallScreen NOTIFY isSmallScreenChanged)
+    Q_PROPERTY(bool fontButtonsVisible READ fontButtonsVisible NOTIFY isSmallScreenChanged)
+    Q_PROPERTY(uint step READ step WRITE setStep NOTIFY stepChanged)
+    Q_PROPERTY(QString currencyToConvertFrom MEMBER m_currencyFrom NOTIFY currencyToConvertFromChanged)
+    Q_PROPERTY(QString currencyToConvertTo MEMBER m_currencyTo NOTIFY currencyToConvertToChanged)
+    Q_PROPERTY(QString amountToConvertFrom MEMBER m_amountFrom NOTIFY amountToConvertFromChanged)
+    Q_PROPERTY(QString busOrigem MEMBER m_busOrigem NOTIFY busOrigemChanged)
+    Q_PROPERTY(QString busDestino MEMBER m_busDestino NOTIFY busDestinoChanged)
+    Q_PROPERTY(QVariant busData MEMBER m_busData NOTIFY busDataChanged)
+    Q_PROPERTY(QObject *currentView MEMBER m_currentView NOTIFY currentViewChanged)
+    Q_PROPERTY(QObject *mapaView READ mapaView WRITE setMapaView NOTIFY mapaViewChanged)
+    Q_PROPERTY(QObject *cicloviaView READ cicloviaView WRITE setCicloviaView NOTIFY cicloviaViewChanged)
+    Q_PROPERTY(QObject *taxiView READ taxiView WRITE setTaxiView NOTIFY taxiViewChanged)
+    // Current locale: one code, "pt_BR", "en_US" or "es_ES"
+    Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
+    // Look
+    Q_PROPERTY(QObject *styles READ styles CONSTANT)
+    Q_PROPERTY(QString backgroundColor READ backgroundColor CONSTANT)
+    Q_PROPERTY(QString IconChecked READ iconChecked CONSTANT)
+    Q_PROPERTY(QString IconUnchecked READ iconUnchecked CONSTANT)
+    Q_PROPERTY(QString IconRightArrow READ iconRightArrow CONSTANT)
+    // Frame
+    Q_PROPERTY(ScreenStack *stack READ stack WRITE setStack NOTIFY stackChanged)
+    Q_PROPERTY(QQuickItem *stage READ stage WRITE setStage NOTIFY stageChanged)
+    Q_PROPERTY(qreal densityRatio READ densityRatio NOTIFY deviceChanged)
+    Q_PROPERTY(qreal screenDpi READ screenDpi NOTIFY deviceChanged)
+    Q_PROPERTY(QQuickItem *callOverlay READ callOverlay NOTIFY callOverlayChanged)
+    Q_PROPERTY(QString packageRoot READ packageRoot WRITE setPackageRoot NOTIFY packageRootChanged)
+    Q_PROPERTY(double timerScale READ timerScale CONSTANT)
+
+public:
+    explicit Orlavia(Platform platform, QObject *parent = nullptr);
+    ~Orlavia() override;
+
+    static Orlavia *instance();
+    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+    QQmlEngine *engine() const { return m_engine; }
+    const Platform &platform() const { return m_platform; }
+
+    qreal iconSize() const { return m_iconSize; }
+    void setIconSize(qreal size);
+    bool isSmallScreen() const { return m_isSmallScreen; }
+    bool fontButtonsVisible() const { return m_isSmallScreen; }
+    uint step() const { return m_step; }
+    void setStep(uint step);
+    QObject *mapaView() const { return m_mapaView; }
+    void setMapaView(QObject *view);
+    QObject *cicloviaView() const { return m_cicloviaView; }
+    void setCicloviaView(QObject *view);
+    QObject *taxiView() const { return m_taxiView; }
+    void setTaxiView(QObject *view);
+    QString locale() const { return m_locale; }
+    QObject *styles() const;
+    StyleSheet *styleSheet() const { return m_styles; }
+    QString backgroundColor() const { return QStringLiteral("#430203"); }
+    QString iconChecked() const;
+    QString iconUnchecked() const;
+    QString iconRightArrow() const;
+    ScreenStack *stack() const { return m_stack; }
+    void setStack(ScreenStack *stack);
+    QQuickItem *stage() const { return m_stage; }
+    void setStage(QQuickItem *stage);
+    qreal densityRatio() const;
+    qreal screenDpi() const;
+    QQuickItem *callOverlay() const { return m_overlay; }
+    QString packageRoot() const { return m_packageRoot; }
+    void setPackageRoot(const QString &root);
+    double timerScale() const { return m_platform.timerScale; }
+
+    // Start-up, once the application object and its window are set up; width in application units.
+    Q_INVOKABLE void init(qreal applicationWidth);
+    Q_INVOKABLE void setLocale(const QString &code);
+
+    Q_INVOKABLE void adjustFontSize(double step);
+    Q_INVOKABLE void setFontSize(const QString &declaration, const QVariant &size);
+    Q_INVOKABLE QStringList styleDeclarations() const;
+    Q_INVOKABLE QJSValue ordemAlfabetica(QJSValue list, const QString &field = QString());
+    Q_INVOKABLE void openURL(const QString &url);
+    Q_INVOKABLE void openSite(const QString &text);  // the site link of catalogue rows
+    Q_INVOKABLE void backButton(const QVariant &event = QVariant());
+    Q_INVOKABLE void loadLanguageView(const QVariant &event = QVariant());
+    Q_INVOKABLE QVariant htmlUnescape(const QString &text) const;
+    Q_INVOKABLE QString capitalize(const QString &text) const;
+    Q_INVOKABLE void resizeImage(QObject *eventOrImage);
+
+    // The call confirmation overlay
+    Q_INVOKABLE void discar(const QString &number);
+    Q_INVOKABLE void callNumber();
+    Q_INVOKABLE void closePopup();
+
+    // Web map disposal: "mapaView", "cicloviaView" or "taxiView"
+    Q_INVOKABLE void disposeWebView(const QString &field);
+    Q_INVOKABLE EmbeddedWebView *createWebView(QObject *owner);
+    Q_INVOKABLE LocationSource *createLocationSource(QObject *owner);
+    Q_INVOKABLE void playSound(const QString &path);
+    Q_INVOKABLE void stopSound();
+
+    // Navigation
+    Q_INVOKABLE bool push(const QString &screen, const QVariant &screenData = QVariant());
+    Q_INVOKABLE void pop();
+
+    // Catalogue helpers
+    Q_INVOKABLE QVariantList asList(const QVariant &value) const;
+    Q_INVOKABLE QVariantList localise(const QVariant &records, const QStringList &copyFields = {}) const;
+    Q_INVOKABLE QString asset(const QString &path) const;  // "../assets/x" or "assets/x" -> URL
+    Q_INVOKABLE QString packagePath(const QString &relativePath) const;  // file path of a packaged file
+    Q_INVOKABLE int delay(int ms) const;  // a wait of the app, through the timer seam
+    Q_INVOKABLE QString setting(const QString &name) const;
+
+    // Back to the state of a fresh start (used by the test harness between tests).
+    Q_INVOKABLE void reset();
+
+signals:
+    void iconSizeChanged();
+    void isSmallScreenChanged();
+    void stepChanged();
+    void currencyToConvertFromChanged();
+    void currencyToConvertToChanged();
+    void amountToConvertFromChanged();
+    void busOrigemChanged();
+    void busDestinoChanged();
+    void busDataChanged();
+    void currentViewChanged();
+    void mapaViewChanged();
+    void cicloviaViewChanged();
+    void taxiViewChanged();
+    void localeChanged();
+    void stackChanged();
+    void stageChanged();
+    void deviceChanged();
+    void callOverlayChanged();
+    void packageRootChanged();
+    void soundFinished();
+
+private:
+    QPointer<QObject> *field(const QString &name);
+    void setField(QPointer<QObject> &field, QObject *view, void (Orlavia::*changed)());
+
+    Platform m_platform;
+    QQmlEngine *m_engine = nullptr;
+    StyleSheet *m_styles = nullptr;
+    QTranslator *m_translator = nullptr;
+
+    qreal m_iconSize = 0;
+    bool m_isSmallScreen = false;
+    uint m_step = 0;
+    QString m_currencyFrom;
+    QString m_currencyTo;
+    QString m_amountFrom;
+    QString m_busOrigem;
+    QString m_busDestino;
+    QVariant m_busData;
+    QPointer<QObject> m_currentView;
+    QPointer<QObject> m_mapaView;
+    QPointer<QObject> m_cicloviaView;
+    QPointer<QObject> m_taxiView;
+    QString m_locale;
+    QPointer<ScreenStack> m_stack;
+    QPointer<QQuickItem> m_stage;
+    QPointer<QQuickItem> m_overlay;
+    QString m_overlayNumber;
+    QString m_packageRoot;
+};
+
+// Exposes the one application object to QML as the singleton `Orlavia`.
+struct OrlaviaForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Orlavia)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(Orlavia)
+public:
+    static Orlavia *create(QQmlEngine *engine, QJSEngine *);
+};

@@ -1,0 +1,193 @@
+#include "ScreenStack.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QFile>
+
+ScreenStack::ScreenStack(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_screensUrl(QStringLiteral("qrc:/Orlavia/qml/views/"))
+{
+    setClip(true);
+}
+
+ScreenStack::~ScreenStack()
+{
+    for (Entry &entry : m_entries)
+        delete entry.item.data();
+}
+
+QQuickItem *ScreenStack::currentItem() const
+{
+    return m_entries.isEmpty() ? nullptr : m_entries.constLast().item.data();
+}
+
+void ScreenStack::setScreensUrl(const QUrl &url)
+{
+    if (m_screensUrl == url)
+        return;
+    m_screensUrl = url;
+    qDeleteAll(m_components);
+    m_components.clear();
+    emit screensUrlChanged();
+}
+
+bool ScreenStack::hasScreen(const QString &screen)
+{
+    return component(screen) != nullptr;
+}
+
+QQmlComponent *ScreenStack::component(const QString &screen)
+{
+    if (auto it = m_components.constFind(screen); it != m_components.constEnd())
+        return *it;
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine || screen.isEmpty())
+        return nullptr;
+    const QUrl url = m_screensUrl.resolved(QUrl(screen + QStringLiteral(".qml")));
+    const QString local = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path()
+                                                                : url.toLocalFile();
+    QQmlComponent *result = nullptr;
+    if (QFile::exists(local)) {
+        auto *c = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, this);
+        if (c->isReady()) {
+            result = c;
+        } else {
+            qWarning().noquote() << "screen" << screen << c->errorString();
+            delete c;
+        }
+    }
+    m_components.insert(screen, result);
+    return result;
+}
+
+QQuickItem *ScreenStack::create(Entry &entry)
+{
+    QQmlComponent *c = component(entry.name);
+    if (!c)
+        return nullptr;
+    QQmlContext *context = qmlContext(this);
+    QObject *object = c->beginCreate(context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return nullptr;
+    }
+    item->setProperty("screenData", entry.screenData);
+    item->setParentItem(this);
+    item->setVisible(true);
+    entry.item = item;
+    c->completeCreate();
+    // Initialisation: the screen is set up, before its first layout.
+    QMetaObject::invokeMethod(item, "initialize");
+    if (!entry.item)
+        return nullptr;
+    item->setSize(size());
+    // Creation complete: laid out, before the visitor can touch it.
+    QMetaObject::invokeMethod(item, "creationComplete");
+    return entry.item;
+}
+
+void ScreenStack::cover(Entry &entry)
+{
+    if (!entry.item)
+        return;
+    if (entry.item->property("destructionPolicy").toString() == QLatin1String("never")) {
+        entry.item->setVisible(false);
+        entry.item->setEnabled(false);
+    } else {
+        discard(entry);
+    }
+}
+
+void ScreenStack::discard(Entry &entry)
+{
+    if (QQuickItem *item = entry.item.data()) {
+        entry.item.clear();
+        item->setVisible(false);
+        item->setParentItem(nullptr);
+        item->deleteLater();
+    }
+}
+
+void ScreenStack::uncover(Entry &entry)
+{
+    if (entry.item) {
+        entry.item->setEnabled(true);
+        entry.item->setVisible(true);
+        entry.item->setSize(size());
+    } else {
+        create(entry);
+    }
+}
+
+bool ScreenStack::push(const QString &screen, const QVariant &screenData)
+{
+    if (!component(screen))
+        return false;
+    QQuickItem *previous = currentItem();
+    if (!m_entries.isEmpty())
+        cover(m_entries.last());
+    m_entries.append(Entry{screen, screenData, {}});
+    create(m_entries.last());
+    emit depthChanged();
+    if (currentItem() != previous)
+        emit currentItemChanged();
+    return true;
+}
+
+void ScreenStack::pop()
+{
+    if (m_entries.size() <= 1)
+        return;
+    discard(m_entries.last());
+    m_entries.removeLast();
+    uncover(m_entries.last());
+    emit depthChanged();
+    emit currentItemChanged();
+}
+
+void ScreenStack::popToFirst()
+{
+    if (m_entries.isEmpty())
+        return;
+    while (m_entries.size() > 1) {
+        discard(m_entries.last());
+        m_entries.removeLast();
+    }
+    // The first screen shows again, created anew.
+    discard(m_entries.first());
+    create(m_entries.first());
+    emit depthChanged();
+    emit currentItemChanged();
+}
+
+void ScreenStack::clear()
+{
+    if (m_entries.isEmpty())
+        return;
+    while (!m_entries.isEmpty()) {
+        discard(m_entries.last());
+        m_entries.removeLast();
+    }
+    emit depthChanged();
+    emit currentItemChanged();
+}
+
+QString ScreenStack::screenName(int index) const
+{
+    return index >= 0 && index < m_entries.size() ? m_entries.at(index).name : QString();
+}
+
+QQuickItem *ScreenStack::itemAt(int index) const
+{
+    return index >= 0 && index < m_entries.size() ? m_entries.at(index).item.data() : nullptr;
+}
+
+void ScreenStack::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (QQuickItem *item = currentItem())
+        item->setSize(newGeometry.size());
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The app's one stack of screens. Pushing a screen discards the screen it covers unless that screen
+// keeps itself alive (destructionPolicy: "never"); uncovering a discarded screen creates it anew from
+// its component with the same screen data, so its start-up code runs again on every return.
+#include <QHash>
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariant>
+#include <QVector>
+
+class QQmlComponent;
+
+class ScreenStack : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *currentItem READ currentItem NOTIFY currentItemChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+    Q_PROPERTY(QUrl screensUrl READ screensUrl WRITE setScreensUrl NOTIFY screensUrlChanged)
+public:
+    explicit ScreenStack(QQuickItem *parent = nullptr);
+    ~ScreenStack() override;
+
+    QQuickItem *currentItem() const;
+    int depth() const { return int(m_entries.size()); }
+    QUrl screensUrl() const { return m_screensUrl; }
+    void setScreensUrl(const QUrl &url);
+
+    // screen is a screen's name ("HomeView"); returns false (and changes nothing) when the app has
+    // no such screen.
+    Q_INVOKABLE bool push(const QString &screen, const QVariant &screenData = QVariant());
+    Q_INVOKABLE void pop();
+    Q_INVOKABLE void popToFirst();
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE bool hasScreen(const QString &screen);
+    Q_INVOKABLE QString screenName(int index) const;
+    Q_INVOKABLE QQuickItem *itemAt(int index) const;
+
+signals:
+    void currentItemChanged();
+    void depthChanged();
+    void screensUrlChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    struct Entry
+    {
+        QString name;
+        QVariant screenData;
+        QPointer<QQuickItem> item;
+    };
+
+    QQmlComponent *component(const QString &screen);
+    QQuickItem *create(Entry &entry);
+    void cover(Entry &entry);
+    void discard(Entry &entry);
+    void uncover(Entry &entry);
+
+    QVector<Entry> m_entries;
+    QHash<QString, QQmlComponent *> m_components;
+    QUrl m_screensUrl;
+};

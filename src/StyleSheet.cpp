@@ -1,0 +1,58 @@
+#include "StyleSheet.h"
+
+namespace {
+struct Declaration
+{
+    const char *name;
+    double size;  // 0: the declaration sets no font size
+};
+
+// Sizes in application units. Large titles lie outside the band the font buttons move in.
+constexpr Declaration defaults[] = {
+    {"global", 14},      {"body", 14},     {"label", 14},    {"titulo", 16},
+    {"urlLink", 14},     {"caption", 12},  {"button", 15},   {"listItem", 16},
+    {"sectionTitle", 18}, {"tile", 17},    {"heading", 22},  {"display", 26},
+    {"separator", 0},
+};
+} // namespace
+
+StyleSheet::StyleSheet(QObject *parent)
+    : QQmlPropertyMap(this, parent)
+{
+    restoreDefaults();
+}
+
+void StyleSheet::restoreDefaults()
+{
+    for (const QString &name : std::as_const(m_order))
+        clear(name);
+    m_order.clear();
+    for (const Declaration &d : defaults)
+        setDeclaration(QString::fromLatin1(d.name), d.size > 0 ? QVariant(d.size) : QVariant());
+}
+
+void StyleSheet::setDeclaration(const QString &name, const QVariant &fontSize)
+{
+    if (!m_order.contains(name))
+        m_order.append(name);
+    insert(name, fontSize);
+}
+
+void StyleSheet::adjust(double step)
+{
+    if (step < -2 || step > 2)
+        return;
+    for (const QString &name : std::as_const(m_order)) {
+        const QVariant current = value(name);
+        if (!current.isValid() || current.isNull())
+            continue;
+        bool ok = false;
+        const double size = current.toDouble(&ok);
+        if (!ok)
+            continue;
+        const double next = size + step;
+        const double ratio = next / 14.0;
+        if (ratio >= 0.8 && ratio <= 1.4)
+            insert(name, next);
+    }
+}

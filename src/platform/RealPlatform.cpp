@@ -1,0 +1,248 @@
+#include "RealPlatform.h"
+
+#include <QAudioOutput>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGeoPositionInfoSource>
+#include <QGuiApplication>
+#include <QMediaPlayer>
+#include <QNmeaPositionInfoSource>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScreen>
+#include <cmath>
+
+void SystemUrlOpener::open(const QUrl &url, const QString &)
+{
+    QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+class QtEmbeddedWebView : public EmbeddedWebView
+{
+public:
+    QtEmbeddedWebView(QObject *owner, QQuickItem *stage)
+        : EmbeddedWebView(owner)
+        , m_stage(stage)
+    {
+    }
+    ~QtEmbeddedWebView() override { delete m_item.data(); }
+
+protected:
+    void doAttach() override
+    {
+        if (!ensureItem())
+            return;
+        m_item->setParentItem(m_stage);
+        m_item->setVisible(true);
+        m_item->setZ(1000);
+    }
+    void doDetach() override
+    {
+        if (m_item) {
+            m_item->setVisible(false);
+            m_item->setParentItem(nullptr);
+        }
+    }
+    void doViewport() override
+    {
+        if (!m_item)
+            return;
+        const QRectF r = viewport();
+        m_item->setPosition(r.topLeft());
+        m_item->setSize(r.size());
+    }
+    void doLoad() override
+    {
+        if (ensureItem())
+            m_item->setProperty("url", QUrl(url()));
+    }
+    void doDispose() override
+    {
+        if (m_item)
+            m_item->deleteLater();
+        m_item.clear();
+    }
+
+private:
+    bool ensureItem()
+    {
+        if (m_item)
+            return true;
+        QQmlEngine *engine = m_stage ? qmlEngine(m_stage) : nullptr;
+        if (!engine)
+            return false;
+        // The web engine starts with the first map, never at app start-up.
+        QQmlComponent component(engine);
+        component.setData("import QtQuick\nimport QtWebView\nWebView { }\n", QUrl());
+        QObject *object = component.create();
+        m_item = qobject_cast<QQuickItem *>(object);
+        if (!m_item) {
+            delete object;
+            return false;
+        }
+        const QRectF r = viewport();
+        m_item->setPosition(r.topLeft());
+        m_item->setSize(r.size());
+        if (!url().isEmpty())
+            m_item->setProperty("url", QUrl(url()));
+        return true;
+    }
+
+    QPointer<QQuickItem> m_stage;
+    QPointer<QQuickItem> m_item;
+};
+
+class SharedLocationSource : public LocationSource
+{
+public:
+    SharedLocationSource(QObject *owner, std::function<void()> changed)
+        : LocationSource(owner)
+        , m_changed(std::move(changed))
+    {
+    }
+
+protected:
+    void doStart() override { m_changed(); }
+    void doStop() override { m_changed(); }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
+
+EmbeddedWebView *QtWebViewService::create(QObject *owner, QQuickItem *stage)
+{
+    return new QtEmbeddedWebView(owner, stage);
+}
+
+QtLocationService::QtLocationService(const QString &nmeaLog, QObject *parent)
+    : QObject(parent)
+    , m_nmeaLog(nmeaLog)
+{
+}
+
+QGeoPositionInfoSource *QtLocationService::source()
+{
+    if (m_source)
+        return m_source;
+    QGeoPositionInfoSource *source = nullptr;
+    if (!m_nmeaLog.isEmpty()) {
+        auto *nmea = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, this);
+        auto *log = new QFile(m_nmeaLog, nmea);
+        if (log->open(QIODevice::ReadOnly)) {
+            nmea->setDevice(log);
+            nmea->setUserEquivalentRangeError(5.0);  // gives the replayed fixes a horizontal accuracy
+            source = nmea;
+        } else {
+            delete nmea;
+        }
+    }
+    if (!source)
+        source = QGeoPositionInfoSource::createDefaultSource(this);
+    if (!source)
+        return nullptr;
+    m_source = source;
+    connect(source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &info) {
+        const double accuracy = info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
+                                    ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
+                                    : 1000.0;
+        const auto watches = m_watches;
+        for (const QPointer<LocationSource> &watch : watches) {
+            if (watch)
+                watch->reportPosition(info.coordinate().latitude(), info.coordinate().longitude(), accuracy);
+        }
+    });
+    connect(source, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error e) {
+        if (e != QGeoPositionInfoSource::AccessError)
+            return;
+        for (const QPointer<LocationSource> &watch : std::as_const(m_watches)) {
+            if (watch)
+                watch->reportDenied(true);
+        }
+    });
+    return source;
+}
+
+LocationSource *QtLocationService::create(QObject *owner)
+{
+    auto *watch = new SharedLocationSource(owner, [this] { updateActive(); });
+    m_watches.append(watch);
+    connect(watch, &QObject::destroyed, this, [this] { updateActive(); });
+    return watch;
+}
+
+void QtLocationService::updateActive()
+{
+    m_watches.removeAll(nullptr);
+    bool wanted = false;
+    int interval = 0;
+    for (const QPointer<LocationSource> &watch : std::as_const(m_watches)) {
+        if (watch && watch->active()) {
+            wanted = true;
+            interval = watch->updateInterval();
+        }
+    }
+    QGeoPositionInfoSource *s = wanted || m_running ? source() : nullptr;
+    if (!s)
+        return;
+    if (wanted && !m_running) {
+        // The recorded walk is replayed at its own pace; a device source follows the interval.
+        if (!qobject_cast<QNmeaPositionInfoSource *>(s))
+            s->setUpdateInterval(interval);
+        s->startUpdates();
+        m_running = true;
+    } else if (!wanted && m_running && !qobject_cast<QNmeaPositionInfoSource *>(s)) {
+        s->stopUpdates();  // the replay keeps walking, as a visitor would, while no screen watches
+        m_running = false;
+    }
+}
+
+QtAudioPlayer::QtAudioPlayer(QObject *parent)
+    : AudioPlayer(parent)
+{
+}
+
+void QtAudioPlayer::play(const QUrl &source)
+{
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_output = new QAudioOutput(this);
+        m_player->setAudioOutput(m_output);
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+                emit finished();
+        });
+    }
+    m_player->setSource(source);
+    m_player->play();
+}
+
+void QtAudioPlayer::stop()
+{
+    if (m_player)
+        m_player->stop();
+}
+
+qreal ScreenDeviceFacts::screenDpi() const
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->physicalDotsPerInch() : 160;
+}
+
+int ScreenDeviceFacts::densityClass() const
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    static const int classes[] = {120, 160, 240, 320, 480, 640};
+    const qreal wanted = 160 * ratio;
+    int best = 160;
+    for (int c : classes) {
+        if (std::abs(c - wanted) < std::abs(best - wanted))
+            best = c;
+    }
+    return best;
+}

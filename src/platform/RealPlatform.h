@@ -1,0 +1,61 @@
+#pragma once
+// The platform services the app uses on a device: Qt's own implementations of each seam.
+#include <QPointer>
+#include <QUrl>
+
+#include "Platform.h"
+
+class QGeoPositionInfoSource;
+class QMediaPlayer;
+class QAudioOutput;
+
+class SystemUrlOpener : public UrlOpener
+{
+public:
+    void open(const QUrl &url, const QString &windowName) override;
+};
+
+class QtWebViewService : public WebViewService
+{
+public:
+    EmbeddedWebView *create(QObject *owner, QQuickItem *stage) override;
+};
+
+// One position source for the whole app; every watch a screen creates listens to it. On the desktop
+// the positions come from a recorded walk (NMEA replay) through the city.
+class QtLocationService : public QObject, public LocationService
+{
+    Q_OBJECT
+public:
+    explicit QtLocationService(const QString &nmeaLog = QString(), QObject *parent = nullptr);
+    LocationSource *create(QObject *owner) override;
+
+private:
+    QGeoPositionInfoSource *source();
+    void updateActive();
+
+    QString m_nmeaLog;
+    QPointer<QGeoPositionInfoSource> m_source;
+    QList<QPointer<LocationSource>> m_watches;
+    bool m_running = false;
+};
+
+class QtAudioPlayer : public AudioPlayer
+{
+    Q_OBJECT
+public:
+    explicit QtAudioPlayer(QObject *parent = nullptr);
+    void play(const QUrl &source) override;
+    void stop() override;
+
+private:
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_output = nullptr;
+};
+
+class ScreenDeviceFacts : public DeviceFacts
+{
+public:
+    qreal screenDpi() const override;
+    int densityClass() const override;
+};

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Orlavia
+import OrlaviaTest
+
+// Starts the whole app in a window of its own, at a chosen size and density, with the platform fakes
+// in place; finds controls by objectName, taps them, and saves screenshots.
+//
+//   AppHarness { id: app; testCase: myTestCase }
+//   app.start({ width: 480, height: 800, density: 160, dpi: 160, packageRoot: "/path/to/package/" })
+QtObject {
+    id: harness
+    property TestCase testCase
+    property Window window: null
+    readonly property Item root: window ? window.root : null
+    readonly property Item screen: Orlavia.stack ? Orlavia.stack.currentItem : null
+    readonly property string screenName: Orlavia.stack && Orlavia.stack.depth > 0
+                                         ? Orlavia.stack.screenName(Orlavia.stack.depth - 1) : ""
+    readonly property int depth: Orlavia.stack ? Orlavia.stack.depth : 0
+
+    property Component windowComponent: Component {
+        Window {
+            id: w
+            property alias root: appRoot
+            visible: true
+            color: Orlavia.backgroundColor
+            AppRoot {
+                id: appRoot
+                anchors.fill: parent
+            }
+        }
+    }
+
+    // options: width, height (application units, default 480 x 800), density (density class, 160),
+    // dpi (the screen's dots per inch, 160), packageRoot (a folder holding dao/ and assets/; the app's
+    // own package when empty), language ("pt_BR", "en_US", "es_ES": chosen on the language screen).
+    function start(options) {
+        stop()
+        const o = options || {}
+        Fakes.reset()
+        Fakes.densityClass = o.density || 160
+        Fakes.dpi = o.dpi || 160
+        Orlavia.reset()
+        Orlavia.packageRoot = o.packageRoot || ""
+        window = windowComponent.createObject(null, { width: o.width || 480, height: o.height || 800 })
+        testCase.tryVerify(function() { return harness.screenName === "LanguagesView" }, 5000)
+        testCase.waitForRendering(window.contentItem)
+        if (o.language)
+            chooseLanguage(o.language)
+        return window
+    }
+
+    function stop() {
+        if (window) {
+            Orlavia.reset()
+            window.destroy()
+            window = null
+        }
+    }
+
+    function chooseLanguage(code) {
+        const button = code === "pt_BR" ? "bt_portuguese" : code === "en_US" ? "bt_english" : "bt_spanish"
+        tap(button)
+        testCase.tryVerify(function() { return harness.screenName === "HomeView" }, 5000)
+    }
+
+    function find(name) {
+        return window ? Fakes.findObject(window, name) : null
+    }
+
+    function findAll(name) {
+        return window ? Fakes.findAll(window, name) : []
+    }
+
+    function findIn(item, name) {
+        return Fakes.findObject(item, name)
+    }
+
+    // Taps the control (an objectName or an item) at its centre, or at (x, y) within it.
+    function tap(target, x, y) {
+        const item = typeof target === "string" ? find(target) : target
+        testCase.verify(item, "no control " + target)
+        testCase.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
+        return item
+    }
+
+    // Waits until the top screen is the named one.
+    function waitForScreen(name, timeout) {
+        testCase.tryVerify(function() { return harness.screenName === name }, timeout || 5000,
+                           "screen " + name + " expected, found " + harness.screenName)
+        return screen
+    }
+
+    function push(name, data) {
+        testCase.verify(Orlavia.push(name, data), "no screen " + name)
+        return screen
+    }
+
+    function back() {
+        tap("leftIcon")
+    }
+
+    // Saves a PNG of the whole window.
+    function grab(path) {
+        testCase.waitForRendering(window.contentItem)
+        const image = testCase.grabImage(window.contentItem)
+        image.save(path)
+    }
+}

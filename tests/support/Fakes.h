@@ -1,0 +1,143 @@
+#pragma once
+// Recording fakes of the platform seams, and the `Fakes` singleton through which Qt Quick tests read
+// what the app handed to the platform (opened URLs, web views, sounds) and drive it (positions, the
+// end of a recording, device density).
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QVariantList>
+
+#include "platform/Platform.h"
+
+class FakeUrlOpener : public UrlOpener
+{
+public:
+    void open(const QUrl &url, const QString &windowName) override;
+    QVariantList opened;  // {url, window}
+    std::function<void()> changed;
+};
+
+class FakeWebView : public EmbeddedWebView
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *owner READ owner CONSTANT)
+public:
+    FakeWebView(QObject *owner, QQuickItem *stage);
+    ~FakeWebView() override;
+    QObject *owner() const { return m_owner; }
+
+protected:
+    void doAttach() override;
+    void doDetach() override;
+    void doViewport() override;
+    void doLoad() override;
+
+private:
+    void place();
+    QPointer<QObject> m_owner;
+    QPointer<QQuickItem> m_stage;
+    QPointer<QQuickItem> m_item;  // a stand-in drawn on the stage, so screenshots show where it is
+};
+
+class FakeWebViewService : public WebViewService
+{
+public:
+    EmbeddedWebView *create(QObject *owner, QQuickItem *stage) override;
+    QList<QPointer<FakeWebView>> views;
+};
+
+class FakeLocationSource : public LocationSource
+{
+    Q_OBJECT
+public:
+    using LocationSource::LocationSource;
+};
+
+class FakeLocationService : public LocationService
+{
+public:
+    LocationSource *create(QObject *owner) override;
+    QList<QPointer<LocationSource>> sources;
+};
+
+class FakeAudioPlayer : public AudioPlayer
+{
+    Q_OBJECT
+public:
+    using AudioPlayer::AudioPlayer;
+    void play(const QUrl &source) override;
+    void stop() override;
+    QStringList played;
+    int stops = 0;
+    bool playing = false;
+};
+
+class FakeDeviceFacts : public DeviceFacts
+{
+public:
+    qreal screenDpi() const override { return dpi; }
+    int densityClass() const override { return density; }
+    qreal dpi = 160;
+    int density = 160;
+};
+
+class Fakes : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariantList openedUrls READ openedUrls NOTIFY changed)
+    Q_PROPERTY(QString lastUrl READ lastUrl NOTIFY changed)
+    Q_PROPERTY(QVariantList webViews READ webViews NOTIFY changed)
+    Q_PROPERTY(QVariantList liveWebViews READ liveWebViews NOTIFY changed)
+    Q_PROPERTY(QStringList playedSounds READ playedSounds NOTIFY changed)
+    Q_PROPERTY(int soundStops READ soundStops NOTIFY changed)
+    Q_PROPERTY(bool soundPlaying READ soundPlaying NOTIFY changed)
+    Q_PROPERTY(int locationSources READ locationSources NOTIFY changed)
+    Q_PROPERTY(int activeLocationSources READ activeLocationSources NOTIFY changed)
+    Q_PROPERTY(qreal dpi READ dpi WRITE setDpi NOTIFY changed)
+    Q_PROPERTY(int densityClass READ densityClass WRITE setDensityClass NOTIFY changed)
+public:
+    explicit Fakes(QObject *parent = nullptr);
+    static Fakes *instance();
+    static Fakes *create(QQmlEngine *, QJSEngine *);
+    Platform platform();
+
+    QVariantList openedUrls() const { return m_urls.opened; }
+    QString lastUrl() const;
+    QVariantList webViews() const;
+    QVariantList liveWebViews() const;
+    QStringList playedSounds() const { return m_audio.played; }
+    int soundStops() const { return m_audio.stops; }
+    bool soundPlaying() const { return m_audio.playing; }
+    int locationSources() const;
+    int activeLocationSources() const;
+    qreal dpi() const { return m_device.dpi; }
+    void setDpi(qreal dpi);
+    int densityClass() const { return m_device.density; }
+    void setDensityClass(int density);
+
+    // Clears every record and sets the device back to 160 dpi.
+    Q_INVOKABLE void reset();
+    // Sends a position to every running location watch.
+    Q_INVOKABLE void sendPosition(double latitude, double longitude, double accuracy);
+    Q_INVOKABLE void denyLocation(bool denied = true);
+    // The recording that is playing reaches its end.
+    Q_INVOKABLE void finishSound();
+    // The item or object with this objectName below root (items, popups, children), or null.
+    Q_INVOKABLE QObject *findObject(QObject *root, const QString &objectName) const;
+    Q_INVOKABLE QVariantList findAll(QObject *root, const QString &objectName) const;
+    // Item rectangle in the coordinates of another item (or of the scene when null).
+    Q_INVOKABLE QRectF mapRect(QObject *item, QObject *to = nullptr) const;
+    Q_INVOKABLE void notify() { emit changed(); }
+
+signals:
+    void changed();
+
+private:
+    FakeUrlOpener m_urls;
+    FakeWebViewService m_webViews;
+    FakeLocationService m_location;
+    FakeAudioPlayer m_audio;
+    FakeDeviceFacts m_device;
+};
