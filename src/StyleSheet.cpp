@@ -24,11 +24,14 @@ StyleSheet::StyleSheet(QObject *parent)
 
 void StyleSheet::restoreDefaults()
 {
-    for (const QString &name : std::as_const(m_order))
-        clear(name);
+    const QStringList previous = m_order;
     m_order.clear();
     for (const Declaration &d : defaults)
         setDeclaration(QString::fromLatin1(d.name), d.size > 0 ? QVariant(d.size) : QVariant());
+    for (const QString &name : previous) {
+        if (!m_order.contains(name))
+            clear(name);  // a declaration added at run time leaves the sheet
+    }
 }
 
 void StyleSheet::setDeclaration(const QString &name, const QVariant &fontSize)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Orlavia
 
 // The application frame: the action bar above the screen stack, and the stage layer above both,
@@ -61,7 +62,8 @@ Item {
     Component.onCompleted: {
         Orlavia.stack = stack
         Orlavia.stage = stage
-        Orlavia.init(width)
+        // The window's width, in application units: the content item may not be laid out yet.
+        Orlavia.init(root.Window.window ? root.Window.window.width : root.width)
         stack.push("LanguagesView")
     }
 }

@@ -23,9 +23,10 @@ Item {
         Column {
             id: luscaLogo
             objectName: "luscaLogo"
-            readonly property real fit: Math.max(0.1, Math.min(0.28, (view.height - navButtons.contentHeight - 60) / 612))
+            readonly property real room: navButtons.y - 24
+            readonly property real fit: Math.max(0.1, Math.min(0.6, room / 612, (view.width - 120) / 434))
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
+            y: Math.max(12, (navButtons.y - height) / 2)
             Image {
                 objectName: "ContentView_logoLusca"
                 width: 434 * luscaLogo.fit
@@ -46,10 +47,10 @@ Item {
             id: navButtons
             objectName: "navButtons"
             readonly property real columnWidth: tlNavButtons.columnWidth
-            x: 25 - tlNavButtons.gap / 2
-            width: tlNavButtons.columnWidth * 2 + tlNavButtons.gap
+            x: 20 - tlNavButtons.gap / 2
+            width: cellWidth * 2
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 25 - tlNavButtons.gap / 2
+            anchors.bottomMargin: 20 - tlNavButtons.gap / 2
             height: Math.min(contentHeight, parent.height - 40)
             interactive: contentHeight > height
             cellWidth: tlNavButtons.columnWidth + tlNavButtons.gap

@@ -1,5 +1,6 @@
 #include "Fakes.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -126,6 +127,13 @@ Platform Fakes::platform()
     p.audio = &m_audio;
     p.device = &m_device;
     return p;
+}
+
+QString Fakes::shotsDir() const
+{
+    const QString dir = qEnvironmentVariable("ORLAVIA_SHOTS", QStringLiteral("/tmp/orlavia-shots"));
+    QDir().mkpath(dir);
+    return dir;
 }
 
 QString Fakes::lastUrl() const

@@ -97,7 +97,12 @@ class Fakes : public QObject
     Q_PROPERTY(int activeLocationSources READ activeLocationSources NOTIFY changed)
     Q_PROPERTY(qreal dpi READ dpi WRITE setDpi NOTIFY changed)
     Q_PROPERTY(int densityClass READ densityClass WRITE setDensityClass NOTIFY changed)
+    // Folders named by the test environment: ORLAVIA_FIXTURES (test packages), ORLAVIA_SHOTS (screenshots)
+    Q_PROPERTY(QString fixturesDir READ fixturesDir CONSTANT)
+    Q_PROPERTY(QString shotsDir READ shotsDir CONSTANT)
 public:
+    QString fixturesDir() const { return qEnvironmentVariable("ORLAVIA_FIXTURES"); }
+    QString shotsDir() const;
     explicit Fakes(QObject *parent = nullptr);
     static Fakes *instance();
     static Fakes *create(QQmlEngine *, QJSEngine *);
