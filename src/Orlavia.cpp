@@ -450,10 +450,18 @@ LocationSource *Orlavia::createLocationSource(QObject *owner)
 {
     if (!m_platform.location)
         return nullptr;
-    LocationSource *source = m_platform.location->create(owner);
+    LocationSource *source = m_platform.location->create(owner ? owner : this);
     if (source)
         QQmlEngine::setObjectOwnership(source, QQmlEngine::CppOwnership);
     return source;
+}
+
+void Orlavia::releaseLocationSource(LocationSource *source)
+{
+    if (!source)
+        return;
+    source->stopUpdates();
+    source->deleteLater();
 }
 
 void Orlavia::playSound(const QString &path)

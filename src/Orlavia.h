@@ -113,7 +113,9 @@ public:
     // Web map disposal: "mapaView", "cicloviaView" or "taxiView"
     Q_INVOKABLE void disposeWebView(const QString &field);
     Q_INVOKABLE EmbeddedWebView *createWebView(QObject *owner);
-    Q_INVOKABLE LocationSource *createLocationSource(QObject *owner);
+    // A location watch; with no owner it belongs to the app until released.
+    Q_INVOKABLE LocationSource *createLocationSource(QObject *owner = nullptr);
+    Q_INVOKABLE void releaseLocationSource(LocationSource *source);
     Q_INVOKABLE void playSound(const QString &path);
     Q_INVOKABLE void stopSound();
 

@@ -156,7 +156,21 @@ def write(locale_index: int, locale: str) -> None:
         out.write("\n".join(lines))
 
 
+def load_extra_tables() -> None:
+    """Each screen area may keep its layout texts in tools/i18n/extra_<area>.py as a TEXTS list."""
+    import glob
+    import importlib.util
+    import os
+    here = os.path.dirname(os.path.abspath(__file__))
+    for path in sorted(glob.glob(os.path.join(here, "extra_*.py"))):
+        found = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
+        TEXTS.extend(module.TEXTS)
+
+
 if __name__ == "__main__":
+    load_extra_tables()
     keys = [row[0] for row in TEXTS]
     assert len(keys) == len(set(keys)), "duplicate key"
     for i, loc in enumerate(LOCALES):
