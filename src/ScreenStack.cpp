@@ -74,7 +74,8 @@ QQuickItem *ScreenStack::create(Entry &entry)
         delete object;
         return nullptr;
     }
-    item->setProperty("screenData", entry.screenData);
+    item->setProperty("screenData", entry.isObject ? QVariant::fromValue(entry.objectData.data())
+                                                   : entry.screenData);
     item->setParentItem(this);
     item->setVisible(true);
     entry.item = item;
@@ -129,7 +130,13 @@ bool ScreenStack::push(const QString &screen, const QVariant &screenData)
     QQuickItem *previous = currentItem();
     if (!m_entries.isEmpty())
         cover(m_entries.last());
-    m_entries.append(Entry{screen, screenData, {}});
+    Entry entry{screen, screenData, {}, false, {}};
+    if (screenData.metaType().flags() & QMetaType::PointerToQObject) {
+        entry.objectData = screenData.value<QObject *>();
+        entry.isObject = true;
+        entry.screenData = QVariant();
+    }
+    m_entries.append(entry);
     create(m_entries.last());
     emit depthChanged();
     if (currentItem() != previous)

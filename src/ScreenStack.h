@@ -50,6 +50,10 @@ private:
     {
         QString name;
         QVariant screenData;
+        // Screen data that is an object (the home screen hands itself on) is held weakly: the
+        // object may be a screen that has since been discarded.
+        QPointer<QObject> objectData;
+        bool isObject = false;
         QPointer<QQuickItem> item;
     };
 
