@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Local stand-ins for the app's outside services, for machines without internet.
+
+Answers on 127.0.0.1 the paths the app asks of its outside hosts: map pages (/maps/...), the content
+server (/orlavia/api/get_posts/, /orlavia/api/get_page/), the currency quote service
+(/v1/public/yql), the video feed (/feeds/api/users/Sorvelo/uploads), the tourism site's agenda
+(/programe-se), and packaged photos under /media/. Sample content only.
+"""
+import argparse
+import html
+import json
+import os
+import re
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+PHOTOS = os.path.join(ROOT, "assets", "img", "fotos")
+
+RATES = {"USD": 1.0, "BRL": 5.42, "EUR": 0.92, "GBP": 0.79, "ARS": 905.0, "JPY": 151.3, "CNY": 7.24,
+         "MXN": 17.1, "CLP": 938.0, "UYU": 39.2, "PYG": 7420.0, "CAD": 1.36, "AUD": 1.52, "CHF": 0.90}
+
+MAP_PAGE = """<!doctype html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>Mapa · Valmira</title>
+<style>html,body{{margin:0;height:100%;font-family:sans-serif;background:#e8efe3}}
+.bar{{position:absolute;top:0;left:0;right:0;padding:10px 14px;background:#fff;box-shadow:0 1px 4px #0003;
+font-size:15px;color:#333}} .bar b{{color:#1a73e8}} svg{{width:100%;height:100%}}
+.zoom{{position:absolute;right:12px;bottom:40px;background:#fff;border-radius:4px;box-shadow:0 1px 4px #0004}}
+.zoom div{{width:38px;height:38px;line-height:38px;text-align:center;font-size:22px;color:#555}}
+.attr{{position:absolute;right:6px;bottom:6px;font-size:11px;color:#555;background:#fff9;padding:2px 5px}}</style>
+</head><body>
+<svg viewBox="0 0 400 600" preserveAspectRatio="xMidYMid slice">
+<rect width="400" height="600" fill="#eef2e6"/>
+<path d="M-20 420 C 80 380 160 470 260 430 S 420 380 440 410 L 440 620 L -20 620 Z" fill="#a8d4f0"/>
+<g stroke="#fff" stroke-width="9" fill="none"><path d="M-10 250 L 410 250"/><path d="M200 -10 L 200 610"/>
+<path d="M40 40 L 360 380"/><path d="M360 40 L 40 380"/></g>
+<g stroke="#f6d36b" stroke-width="5" fill="none"><path d="M-10 250 L 410 250"/><path d="M200 -10 L 200 610"/></g>
+<g fill="#cfe6bd"><circle cx="300" cy="140" r="38"/><rect x="50" y="300" width="70" height="50" rx="8"/></g>
+<g fill="#e0dbd0"><rect x="120" y="150" width="40" height="30"/><rect x="230" y="290" width="50" height="36"/>
+<rect x="90" y="200" width="30" height="28"/><rect x="260" y="190" width="36" height="30"/></g>
+<path d="M200 236 c -14 -22 -22 -34 -22 -44 a 22 22 0 1 1 44 0 c 0 10 -8 22 -22 44 z" fill="#d93025"/>
+<circle cx="200" cy="192" r="8" fill="#fff"/>
+<text x="200" y="275" font-size="15" text-anchor="middle" fill="#333">{place}</text>
+</svg>
+<div class="bar"><b>Valmira</b> · {query}</div>
+<div class="zoom"><div>+</div><div>−</div></div><div class="attr">Mapa de demonstração</div>
+</body></html>"""
+
+
+def posts(category):
+    base = category.rsplit("-", 1)[0]
+    items = []
+    for i in range(1, 7):
+        items.append({
+            "id": i, "title": f"{base.replace('-', ' ').title()} &#8211; notícia {i} de Valmira",
+            "date": f"2026-06-{10 + i:02d} 10:00:00",
+            "content": f"<p>Texto da notícia {i} sobre {base} em Valmira, durante a Copa.</p>",
+            "excerpt": f"Resumo da notícia {i}.",
+            "thumbnail": f"/media/visita_guiada_boas_vindas.jpg",
+        })
+    return {"status": "ok", "count": len(items), "posts": items}
+
+
+def gallery(host):
+    attachments = []
+    names = sorted(n for n in os.listdir(PHOTOS) if n.endswith(".jpg"))[:24] if os.path.isdir(PHOTOS) else []
+    for name in names:
+        url = f"http://{host}/media/{name}"
+        attachments.append({"url": url, "title": name[:-4].replace("_", " ").title(),
+                            "images": {"medium": {"url": url, "width": 300, "height": 200}}})
+    return {"status": "ok", "page": {"slug": "galeria-de-fotos", "attachments": attachments}}
+
+
+def videos(host):
+    items = []
+    for i, name in enumerate(["Bem-vindo a Valmira", "A Arena Valmira em dia de jogo", "Passeio pelo Lago Serrano",
+                              "Sabores do Mercado Municipal", "O pôr do sol no Mirante da Lagoa"], 1):
+        items.append({"id": f"v{i}", "title": name,
+                      "thumbnail": {"sqDefault": f"http://{host}/media/visita_guiada_boas_vindas.jpg"},
+                      "player": {"mobile": f"http://{host}/watch/v{i}"}})
+    return {"apiVersion": "2.1", "data": {"totalItems": len(items), "items": items}}
+
+
+class Handler(BaseHTTPRequestHandler):
+    server_version = "OrlaviaStandIn/1.0"
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def send(self, status, body, content_type):
+        data = body.encode("utf-8") if isinstance(body, str) else body
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def json(self, payload):
+        self.send(200, json.dumps(payload, ensure_ascii=False), "application/json; charset=utf-8")
+
+    def do_GET(self):
+        url = urllib.parse.urlsplit(self.path)
+        query = urllib.parse.parse_qs(url.query)
+        host = self.headers.get("Host", "127.0.0.1")
+        path = url.path
+        if path.startswith("/maps"):
+            label = urllib.parse.unquote(path[len("/maps"):]).strip("/") or query.get("q", [""])[0]
+            place = re.sub(r"^(place|search|preview)/", "", label).split("/@")[0].replace("+", " ") or "Valmira"
+            self.send(200, MAP_PAGE.format(place=html.escape(place[:40]), query=html.escape(label[:80])),
+                      "text/html; charset=utf-8")
+        elif path == "/orlavia/api/get_posts/":
+            self.json(posts(query.get("category_name", ["noticias-pt"])[0]))
+        elif path == "/orlavia/api/get_page/":
+            self.json(gallery(host))
+        elif path == "/v1/public/yql":
+            pair = re.search(r"%22([A-Z]{6})%22|\"([A-Z]{6})\"", self.path)
+            codes = (pair.group(1) or pair.group(2)) if pair else "USDBRL"
+            rate = RATES.get(codes[3:], 1.0) / RATES.get(codes[:3], 1.0)
+            self.json({"query": {"count": 1, "results": {"rate": {"id": codes, "Rate": f"{rate:.4f}"}}}})
+        elif path == "/feeds/api/users/Sorvelo/uploads":
+            self.json(videos(host))
+        elif path.startswith("/media/"):
+            name = os.path.basename(path)
+            file = os.path.join(PHOTOS, name)
+            if not os.path.isfile(file):
+                return self.send(404, "not found", "text/plain")
+            with open(file, "rb") as f:
+                self.send(200, f.read(), "image/jpeg")
+        elif path in ("/programe-se", "/") or path.startswith("/watch/"):
+            self.send(200, "<html><body><h1>Valmira</h1><p>Página de demonstração.</p></body></html>",
+                      "text/html; charset=utf-8")
+        else:
+            self.send(404, "not found", "text/plain")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--port", type=int, default=8765)
+    args = parser.parse_args()
+    server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
