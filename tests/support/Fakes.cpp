@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include "Orlavia.h"
+
 #include <QDir>
 #include <QQuickItem>
 #include <QQmlComponent>
@@ -184,15 +186,23 @@ int Fakes::activeLocationSources() const
                              [](const auto &s) { return s && s->active(); }));
 }
 
+static void deviceChanged()
+{
+    if (Orlavia::instance())
+        emit Orlavia::instance()->deviceChanged();
+}
+
 void Fakes::setDpi(qreal dpi)
 {
     m_device.dpi = dpi;
+    deviceChanged();
     emit changed();
 }
 
 void Fakes::setDensityClass(int density)
 {
     m_device.density = density;
+    deviceChanged();
     emit changed();
 }
 

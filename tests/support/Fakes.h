@@ -103,7 +103,7 @@ class Fakes : public QObject
 public:
     QString fixturesDir() const { return qEnvironmentVariable("ORLAVIA_FIXTURES"); }
     QString shotsDir() const;
-    explicit Fakes(QObject *parent = nullptr);
+    explicit Fakes(QObject *parent);  // no default constructor: QML gets the one instance through create()
     static Fakes *instance();
     static Fakes *create(QQmlEngine *, QJSEngine *);
     Platform platform();

@@ -1,0 +1,143 @@
+import QtQuick
+import QtTest
+import Orlavia
+import OrlaviaTest
+
+// Skins, style names, the confirmation dialog and the splash picture.
+TestCase {
+    id: testCase
+    name: "Look"
+    when: windowShown
+
+    AppHarness { id: app; testCase: testCase }
+    function cleanup() { app.stop() }
+
+    Component { id: buttonComponent; AppButton { width: 120; height: 44; text: "Go" } }
+    Component { id: closeComponent; CloseButtonSkin { width: 40; height: 40 } }
+    Component { id: actionBarComponent; CustomActionBarSkin { width: 400 } }
+    Component { id: dialogComponent; ConfirmationDialogSkin { message: "Ligar?" } }
+    Component { id: splashComponent; LuscaSplashScreen { } }
+
+    function test_cornerRadiusByDensity_data() {
+        return [ { tag: "120", density: 120, radius: 4 }, { tag: "160", density: 160, radius: 6 },
+                 { tag: "240", density: 240, radius: 4 }, { tag: "320", density: 320, radius: 3 },
+                 { tag: "480", density: 480, radius: 4 }, { tag: "640", density: 640, radius: 4 } ]
+    }
+    function test_cornerRadiusByDensity(data) {
+        Fakes.densityClass = data.density
+        const styles = ["greenButton", "redButton", "disabledButton", "grey", "transport"]
+        for (const style of styles) {
+            const button = createTemporaryObject(buttonComponent, testCase, { styleName: style })
+            compare(button.skin.cornerRadius, data.radius, style)
+            compare(app.findIn(button, "rectButton").radius, data.radius, style)
+        }
+        Fakes.densityClass = 160
+    }
+
+    function test_closeButtonIsRound() {
+        const skin = createTemporaryObject(closeComponent, testCase)
+        compare(skin.radiusX, 20)
+        compare(skin.radiusY, 20)
+        compare(app.findIn(skin, "rectButton").radius, 20)
+    }
+
+    function test_skinStates_data() {
+        return [
+            { tag: "green", style: "greenButton", down: "#00AF9B" },
+            { tag: "red", style: "redButton", down: "#B53745" },
+            { tag: "grey", style: "grey", down: "#3C3F47" },
+            { tag: "disabled", style: "disabledButton", down: "#3C3F47" },
+            { tag: "transport", style: "transport", down: "#B53745" },
+            { tag: "flat green", style: "flatGreen", down: "#00A592" }
+        ]
+    }
+    function test_skinStates(data) {
+        const button = createTemporaryObject(buttonComponent, testCase, { styleName: data.style })
+        const skin = button.skin
+        compare(skin.state, "up")
+        button.enabled = false
+        compare(skin.state, "disabled")
+        button.enabled = true
+        compare(skin.state, "up")
+        const face = app.findIn(skin, "rectButton")
+        const upColor = face.gradient ? face.gradient.stops[0].color : face.color
+        skin.state = "over"
+        compare(face.gradient ? face.gradient.stops[0].color : face.color, upColor)
+        skin.state = "down"
+        if (face.gradient) {
+            compare(face.gradient.stops[0].color, Qt.color(data.down))
+            compare(face.gradient.stops[1].color, Qt.color(data.down))
+        } else {
+            compare(face.color, Qt.color(data.down))
+        }
+    }
+
+    function test_skinStartsDisabled() {
+        const skin = Qt.createComponent("qrc:/Orlavia/qml/assets/skins/GreenButtonSkin.qml").createObject(testCase)
+        compare(skin.state, "disabled")
+        skin.destroy()
+    }
+
+    function test_actionBarStates() {
+        const bar = createTemporaryObject(actionBarComponent, testCase)
+        compare(bar.state, "titleContentWithActionAndNavigation")
+        compare(bar.states.length, 8)
+        const height = bar.height
+        for (let i = 0; i < bar.states.length; ++i) {
+            bar.state = bar.states[i].name
+            compare(bar.height, height)
+            compare(app.findIn(bar, "bkg").opacity, 1)
+        }
+        for (const part of ["bkg", "navigationGroup", "titleGroup", "actionGroup", "titleDisplay"])
+            verify(app.findIn(bar, part) !== null, "part " + part)
+    }
+
+    function test_confirmationDialog_data() {
+        return [ { tag: "commit", button: "bt_confirm", answer: true },
+                 { tag: "cancel", button: "bt_cancel", answer: false } ]
+    }
+    function test_confirmationDialog(data) {
+        app.start({ language: "pt_BR" })
+        const dialog = dialogComponent.createObject(app.screen)
+        let answers = []
+        dialog.answered.connect(function(commit) { answers.push(commit) })
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        verify(dialog.modal)
+        compare(dialog.background.color, Qt.color("#DDDDDD"))
+        dialog.message = "Outra pergunta"
+        compare(app.findIn(dialog.contentItem, "message").text, "Outra pergunta")
+        app.tap(app.findIn(dialog.contentItem, data.button))
+        compare(answers, [data.answer])
+        tryCompare(dialog, "visible", false)
+        dialog.destroy()
+    }
+
+    function test_splashPicksTheFittingPicture_data() {
+        return [ { tag: "480x800", w: 480, h: 800, density: 160, picture: "480x800" },
+                 { tag: "720x1280", w: 720, h: 1280, density: 160, picture: "720x1280" },
+                 { tag: "360x640 at 480", w: 360, h: 640, density: 480, picture: "1080x1920" },
+                 { tag: "320x480", w: 320, h: 480, density: 160, picture: "320x480" },
+                 { tag: "iphone 5", w: 320, h: 568, density: 320, picture: "640x1136" },
+                 { tag: "4:3", w: 480, h: 640, density: 160, picture: "480x640" } ]
+    }
+    function test_splashPicksTheFittingPicture(data) {
+        Fakes.densityClass = data.density
+        const splash = createTemporaryObject(splashComponent, testCase, { width: data.w, height: data.h })
+        compare(splash.chosen.width + "x" + splash.chosen.height, data.picture)
+        Fakes.densityClass = 160
+    }
+
+    function test_textStyles() {
+        app.start({ language: "pt_BR" })
+        const title = Qt.createQmlObject('import Orlavia; AppText { styleName: "titulo" }', app.screen)
+        const link = Qt.createQmlObject('import Orlavia; AppText { styleName: "urlLink" }', app.screen)
+        verify(title.font.bold)
+        verify(link.font.underline)
+        compare(title.font.pixelSize, Orlavia.styles.titulo)
+        Orlavia.adjustFontSize(1)
+        compare(title.font.pixelSize, Orlavia.styles.titulo)
+        title.destroy()
+        link.destroy()
+    }
+}
