@@ -487,14 +487,22 @@ void Orlavia::pop()
         m_stack->pop();
 }
 
+// A script array or object reaches C++ wrapped as a QJSValue; unwrap it into plain variants.
+static QVariant plain(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
+
 QVariantList Orlavia::asList(const QVariant &value) const
 {
-    return Catalogue::asList(value);
+    return Catalogue::asList(plain(value));
 }
 
 QVariantList Orlavia::localise(const QVariant &records, const QStringList &copyFields) const
 {
-    return Catalogue::localise(Catalogue::asList(records), m_locale, copyFields);
+    return Catalogue::localise(Catalogue::asList(plain(records)), m_locale, copyFields);
 }
 
 static QString stripParents(QString path)

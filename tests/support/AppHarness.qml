@@ -103,6 +103,7 @@ QtObject {
 
     // Saves a PNG of the whole window.
     function grab(path) {
+        window.update()  // a screen that does not change draws no new frame to wait for
         testCase.waitForRendering(window.contentItem)
         const image = testCase.grabImage(window.contentItem)
         image.save(path)

@@ -1,0 +1,73 @@
+import QtQuick
+import Orlavia
+
+// The city's attractions, in the current language, ordered by name. The list stays alive under the
+// detail page, so the visitor comes back to the same place in it.
+Screen {
+    id: view
+    title: qsTrId("ATRATIVOS_VALMIRA")
+    destructionPolicy: "never"
+
+    property var xmlResultData: []
+
+    CatalogueRequest {
+        id: xmlData
+        objectName: "xmlData"
+        url: "dao/atrativosValmira.xml"
+        onResult: function (result) { view.xmlDataResultHandler(result) }
+    }
+
+    ListView {
+        id: myList
+        objectName: "myList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        bottomMargin: 12
+        model: view.xmlResultData
+        delegate: GuideListRow {
+            objectName: "row_" + index
+            text: modelData.titulo || ""
+            onClicked: view.openItem(index)
+        }
+    }
+
+    onInitialize: xmlData.send()
+
+    function xmlDataResultHandler(result) {
+        if (!result || !result.items)
+            return
+        // Each attraction's record of the current language carries its id and map link along.
+        const records = localised(result.items.item, ["id", "mapa"])
+        Orlavia.ordemAlfabetica(records, "titulo")
+        xmlResultData = records
+    }
+
+    // The records of the current language: each item's child named by the locale, with the named
+    // item fields copied in; items without that child are left out. A single item is a list of one.
+    // (Orlavia.localise receives a script array as one value and cannot walk it.)
+    function localised(items, copyFields) {
+        const list = items === undefined || items === null ? [] : Array.isArray(items) ? items : [items]
+        const records = []
+        for (const item of list) {
+            const child = item ? item[Orlavia.locale] : undefined
+            if (!child || typeof child !== "object")
+                continue
+            const record = Object.assign({}, child)
+            for (const field of copyFields) {
+                if (item[field] !== undefined)
+                    record[field] = item[field]
+                else
+                    delete record[field]
+            }
+            records.push(record)
+        }
+        return records
+    }
+
+    function openItem(index) {
+        if (index < 0 || index >= xmlResultData.length)
+            return
+        Orlavia.push("AtrativosValmiraItemView", { item: xmlResultData[index] })
+    }
+}

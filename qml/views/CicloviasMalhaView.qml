@@ -1,0 +1,22 @@
+import QtQuick
+import Orlavia
+
+// The bike path map: the whole network (index 0) or the central area's paths (any other index), drawn
+// from overlay files. The page waits off the stage for six seconds while the loading group shows.
+WebMapScreen {
+    id: view
+    readonly property var index: screenData && typeof screenData === "object" ? screenData.index : undefined
+    title: titleFrom(screenData, qsTrId(index === 0 ? "MALHA_CICLOVIARIA" : "TORVELA"))
+    backgroundColor: "#1E222B"
+    registration: "cicloviaView"
+    revealDelay: Orlavia.delay(6000)
+
+    GuideLoadingIndicator {
+        id: loading
+        objectName: "loading"
+        anchors.fill: parent
+        visible: !view.revealed
+    }
+
+    onInitialize: openMap(MapAddresses.bikeMap(index))
+}
