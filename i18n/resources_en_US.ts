@@ -459,5 +459,53 @@
         <source>Aeroporto ⇄ Centro</source>
         <translation>Airport ⇄ Downtown</translation>
     </message>
+    <message id="PAGINA_CONTATO">
+        <source>Contato</source>
+        <translation>Contact</translation>
+    </message>
+    <message id="PAGINA_LOCALIZACAO">
+        <source>Localização</source>
+        <translation>Location</translation>
+    </message>
+    <message id="PAGINA_PARTIDAS">
+        <source>Horários e paradas</source>
+        <translation>Departures &amp; stops</translation>
+    </message>
+    <message id="PAGINA_TARIFAS">
+        <source>Tarifas</source>
+        <translation>Fares</translation>
+    </message>
+    <message id="PAGINA_TOQUE_SITE">
+        <source>Toque para abrir o site</source>
+        <translation>Tap to open the website</translation>
+    </message>
+    <message id="PAGINA_CENTRO_CONVENCOES_SOBRE">
+        <source>Maior espaço de eventos do Centro-Oeste, o centro de convenções fica no Eixo Monumental, a poucos passos da Torre de TV e da Feira da Torre. Reúne um auditório principal de 3.000 lugares, pavilhões de exposição com 25 mil metros quadrados e dezenas de salas modulares. Durante a Copa, abriga o centro de imprensa da competição e uma exposição aberta ao público sobre a história do futebol brasileiro.</source>
+        <translation>The largest event venue in Brazil's Center-West stands on the Eixo Monumental, a short walk from the Torre de TV and the Feira da Torre. It has a 3,000-seat main auditorium, 25,000 square meters of exhibition halls and dozens of modular meeting rooms. During the Copa it hosts the tournament's media center and a free exhibition on the history of Brazilian soccer.</translation>
+    </message>
+    <message id="TOUR_PROGRESSO">
+        <source>%1 de %2 paradas visitadas</source>
+        <translation>%1 of %2 stops visited</translation>
+    </message>
+    <message id="TOUR_DICA">
+        <source>Toque na parada destacada e siga a distância até ela.</source>
+        <translation>Tap the highlighted stop and follow the distance to it.</translation>
+    </message>
+    <message id="TOUR_CONCLUIDO">
+        <source>Passeio concluído! Você visitou todas as paradas.</source>
+        <translation>Tour complete! You've visited every stop.</translation>
+    </message>
+    <message id="TOUR_PARADA">
+        <source>Parada %1 de %2</source>
+        <translation>Stop %1 of %2</translation>
+    </message>
+    <message id="TOUR_LOCALIZANDO">
+        <source>Buscando sua localização…</source>
+        <translation>Finding your location…</translation>
+    </message>
+    <message id="TOUR_SEM_LOCALIZACAO">
+        <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
+        <translation>Location access is off, so the distance to this stop can't be shown.</translation>
+    </message>
 </context>
 </TS>

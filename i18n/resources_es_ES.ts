@@ -459,5 +459,53 @@
         <source>Aeroporto ⇄ Centro</source>
         <translation>Aeropuerto ⇄ Centro</translation>
     </message>
+    <message id="PAGINA_CONTATO">
+        <source>Contato</source>
+        <translation>Contacto</translation>
+    </message>
+    <message id="PAGINA_LOCALIZACAO">
+        <source>Localização</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message id="PAGINA_PARTIDAS">
+        <source>Horários e paradas</source>
+        <translation>Horarios y paradas</translation>
+    </message>
+    <message id="PAGINA_TARIFAS">
+        <source>Tarifas</source>
+        <translation>Tarifas</translation>
+    </message>
+    <message id="PAGINA_TOQUE_SITE">
+        <source>Toque para abrir o site</source>
+        <translation>Toque para abrir el sitio web</translation>
+    </message>
+    <message id="PAGINA_CENTRO_CONVENCOES_SOBRE">
+        <source>Maior espaço de eventos do Centro-Oeste, o centro de convenções fica no Eixo Monumental, a poucos passos da Torre de TV e da Feira da Torre. Reúne um auditório principal de 3.000 lugares, pavilhões de exposição com 25 mil metros quadrados e dezenas de salas modulares. Durante a Copa, abriga o centro de imprensa da competição e uma exposição aberta ao público sobre a história do futebol brasileiro.</source>
+        <translation>El mayor espacio de eventos del Centro-Oeste brasileño se alza en el Eixo Monumental, a pocos pasos de la Torre de TV y de la Feira da Torre. Cuenta con un auditorio principal de 3.000 plazas, pabellones de exposición que suman 25.000 metros cuadrados y decenas de salas modulares. Durante la Copa acoge el centro de prensa del torneo y una exposición abierta al público sobre la historia del fútbol brasileño.</translation>
+    </message>
+    <message id="TOUR_PROGRESSO">
+        <source>%1 de %2 paradas visitadas</source>
+        <translation>%1 de %2 paradas visitadas</translation>
+    </message>
+    <message id="TOUR_DICA">
+        <source>Toque na parada destacada e siga a distância até ela.</source>
+        <translation>Toque la parada destacada y siga la distancia hasta ella.</translation>
+    </message>
+    <message id="TOUR_CONCLUIDO">
+        <source>Passeio concluído! Você visitou todas as paradas.</source>
+        <translation>¡Paseo completado! Ha visitado todas las paradas.</translation>
+    </message>
+    <message id="TOUR_PARADA">
+        <source>Parada %1 de %2</source>
+        <translation>Parada %1 de %2</translation>
+    </message>
+    <message id="TOUR_LOCALIZANDO">
+        <source>Buscando sua localização…</source>
+        <translation>Buscando su ubicación…</translation>
+    </message>
+    <message id="TOUR_SEM_LOCALIZACAO">
+        <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
+        <translation>Sin acceso a la ubicación no es posible mostrar la distancia hasta la parada.</translation>
+    </message>
 </context>
 </TS>
