@@ -51,8 +51,11 @@ Item {
             width: cellWidth * 2
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20 - tlNavButtons.gap / 2
-            height: Math.min(contentHeight, parent.height - 40)
-            interactive: contentHeight > height
+            // The rows' height from the tile count, known at once, so the tiles stand still from the
+            // first frame on.
+            readonly property real rowsHeight: Math.ceil(count / 2) * cellHeight
+            height: Math.min(rowsHeight, parent.height - 40)
+            interactive: rowsHeight > height
             cellWidth: tlNavButtons.columnWidth + tlNavButtons.gap
             cellHeight: tlNavButtons.rowHeight + tlNavButtons.gap
             currentIndex: -1
@@ -87,13 +90,14 @@ Item {
 
     function init() {
         const assetsPath = view.assetsPath
+        // Columns first, so the tiles are laid out once, in their places.
+        tlNavButtons.columnWidth = ((parentView ? parentView.width : width) - 50) / 2
         navButtons.model = [
             { icon: assetsPath + "icone_guia.png", title: qsTrId("GUIA_CIDADE") },
             { icon: assetsPath + "icone_ajuda.png", title: qsTrId("AJUDA_TURISTAS") },
             { icon: assetsPath + "icone_noticias.png", title: qsTrId("FIQUE_DE_OLHO") },
             { icon: assetsPath + "icone_fotos.png", title: qsTrId("FOTOS_VIDEOS") }
         ]
-        tlNavButtons.columnWidth = ((parentView ? parentView.width : width) - 50) / 2
     }
 
     // Index of the selected tile: 0 to 2 as listed, 3 and anything else (no selection) photos and videos.

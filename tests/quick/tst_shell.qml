@@ -140,4 +140,11 @@ TestCase {
         compare(english[0].titulo, "One")
         compare(english[0].id, "1")
     }
+
+    function test_tileTapRightAfterChoosingLanguage() {
+        app.start({ language: "pt_BR" })
+        tryVerify(function() { return app.find("tile_0") !== null })
+        app.tap("tile_0")
+        app.waitForScreen("GuiaCidadeView")
+    }
 }
