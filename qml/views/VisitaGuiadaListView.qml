@@ -1,0 +1,104 @@
+import QtQuick
+import Orlavia
+
+// The tour's stops, one button each, in tour order: the stops already visited (red, checked), the
+// current stop (green, the only one that opens) and the stops still to come (greyed out). The
+// progress is the app's `step` as it was when this screen was made.
+Screen {
+    id: view
+    title: qsTrId("VISITA_GUIADA")
+
+    property int currentStep: 0
+    property var places: []          // the file's items, in file order
+    property bool built: false
+    property QtObject geo: null      // this list's location watch, handed to the stop screen
+
+    CatalogueRequest {
+        id: xmlData
+        objectName: "xmlData"
+        url: "dao/visitaGuiada.xml"
+        onResult: function (result) {
+            if (!result.items)
+                return
+            view.places = Orlavia.asList(result.items.item)  // a single item is a list of one
+            view.built = true
+        }
+    }
+
+    Column {
+        id: group
+        objectName: "group"
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 12
+        visible: view.built
+        // a tenth of the group's height for each stop
+        readonly property real buttonHeight: Math.round(view.height / 10)
+
+        Column {
+            width: parent.width
+            spacing: 4
+            bottomPadding: 6
+            AppText {
+                objectName: "tour_progress"
+                width: parent.width
+                styleName: "titulo"
+                color: "#F2B544"
+                text: view.currentStep >= view.places.length && view.places.length > 0
+                      ? qsTrId("TOUR_CONCLUIDO")
+                      : qsTrId("TOUR_PROGRESSO").arg(Math.min(view.currentStep, view.places.length))
+                                                .arg(view.places.length)
+            }
+            AppText {
+                width: parent.width
+                styleName: "caption"
+                visible: view.currentStep < view.places.length
+                text: qsTrId("TOUR_DICA")
+            }
+        }
+
+        Repeater {
+            model: view.places
+            delegate: AppButton {
+                required property var modelData
+                required property int index
+                readonly property int stage: index < view.currentStep ? -1 : index === view.currentStep ? 0 : 1
+                objectName: "place_" + index
+                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                width: group.width
+                height: group.buttonHeight
+                text: view.titleOf(modelData)
+                styleName: stage < 0 ? "redButton" : stage === 0 ? "greenButton" : "disabledButton"
+                icon: stage < 0 ? Orlavia.IconChecked : stage === 0 ? Orlavia.IconRightArrow : Orlavia.IconUnchecked
+                enabled: stage === 0
+                onClicked: view.viewAttraction(objectName)
+            }
+        }
+    }
+
+    function titleOf(item) {
+        const localised = item ? item[Orlavia.locale] : undefined
+        return localised && localised.titulo ? localised.titulo : ""
+    }
+
+    // Opens the stop of a button "place_0" .. "place_4"; any other button does nothing.
+    function viewAttraction(buttonId) {
+        const match = /^place_([0-4])$/.exec(buttonId)
+        if (!match)
+            return
+        const index = Number(match[1])
+        if (index >= places.length)
+            return
+        Orlavia.push("VisitaGuiadaItemView", { place: places[index], geo: geo })
+    }
+
+    onInitialize: {
+        currentStep = Orlavia.step
+        // The watch of the list before this one is no longer listened to by any stop screen.
+        if (TourGeo.tourWatch)
+            Orlavia.releaseLocationSource(TourGeo.tourWatch)
+        geo = Orlavia.createLocationSource()
+        TourGeo.tourWatch = geo
+        xmlData.send()
+    }
+}

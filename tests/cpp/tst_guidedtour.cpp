@@ -1,0 +1,260 @@
+// The guided tour's geography: distances, the stops' positions, the map link, and the recorded walk
+// that the desktop's location service replays.
+#include <QBuffer>
+#include <QFile>
+#include <QGeoPositionInfo>
+#include <QNmeaPositionInfoSource>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+
+#include "CatalogueDecoder.h"
+#include "GuidedTour.h"
+#include "Settings.h"
+
+using namespace GuidedTour;
+
+namespace {
+
+// "ddmm.mmmm" / "dddmm.mmmm" and a hemisphere letter to signed decimal degrees.
+double nmeaDegrees(const QString &value, const QString &hemisphere, int degreeDigits)
+{
+    const double degrees = value.left(degreeDigits).toDouble();
+    const double minutes = value.mid(degreeDigits).toDouble();
+    const double result = degrees + minutes / 60.0;
+    return hemisphere == QLatin1String("S") || hemisphere == QLatin1String("W") ? -result : result;
+}
+
+QByteArray readLog()
+{
+    QFile file(QStringLiteral(":/Orlavia/qml/assets/nmea/visita_guiada.nmea"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+class TestGuidedTour : public QObject
+{
+    Q_OBJECT
+private slots:
+    void distance_data()
+    {
+        QTest::addColumn<double>("lat1");
+        QTest::addColumn<double>("lon1");
+        QTest::addColumn<double>("lat2");
+        QTest::addColumn<double>("lon2");
+        QTest::addColumn<double>("metres");
+        // 0.001 deg x pi / 180 x 6378000 = 111.3
+        QTest::newRow("0.001 deg of latitude") << -15.7835 << -47.912 << -15.7845 << -47.912 << 111.0;
+        QTest::newRow("same point") << -15.7835 << -47.912 << -15.7835 << -47.912 << 0.0;
+        // 0.00045 deg = 50.09 m, 0.000458 deg = 50.98 m: the arrival radius and just past it
+        QTest::newRow("50.09 rounds down") << -15.7835 << -47.912 << -15.78395 << -47.912 << 50.0;
+        QTest::newRow("50.98 rounds up") << -15.7835 << -47.912 << -15.783958 << -47.912 << 51.0;
+        // on the equator 0.0044961645729535435 deg of longitude is 500.5 m, 0.00449616 deg 500.4995 m
+        QTest::newRow("500.5 rounds up") << 0.0 << 0.0 << 0.0 << 0.0044961645729535435 << 501.0;
+        QTest::newRow("500.4995 rounds down") << 0.0 << 0.0 << 0.0 << 0.00449616 << 500.0;
+        QTest::newRow("0.49 m rounds down") << 0.0 << 0.0 << 0.0 << 0.0000044 << 0.0;
+        // longitude shrinks with the cosine of the latitude: 0.001 deg at 60 deg is 55.65 m
+        QTest::newRow("longitude at 60 deg") << 60.0 << 10.0 << 60.0 << 10.001 << 56.0;
+        // the equatorial radius, not the mean one: a quarter meridian is 10018539 m, not 10007543
+        QTest::newRow("equator to pole") << 0.0 << 0.0 << 90.0 << 0.0 << 10018539.0;
+        QTest::newRow("antipodes") << 0.0 << 0.0 << 0.0 << 180.0 << 20037078.0;
+    }
+    void distance()
+    {
+        QFETCH(double, lat1);
+        QFETCH(double, lon1);
+        QFETCH(double, lat2);
+        QFETCH(double, lon2);
+        QFETCH(double, metres);
+        QCOMPARE(distanceBetween2Points(lat1, lon1, lat2, lon2), metres);
+        QCOMPARE(distanceBetween2Points(lat2, lon2, lat1, lon1), metres);  // symmetric
+    }
+
+    void distanceOfUnknownPositionIsNotANumber()
+    {
+        // a stop without coordinates never counts as reached: NaN is never within the radius
+        QVERIFY(std::isnan(distanceBetween2Points(qQNaN(), -47.9, -15.7, -47.9)));
+    }
+
+    void stopsLieSeveralHundredMetresApart()
+    {
+        for (int i = 0; i < stopCount; ++i) {
+            for (int j = i + 1; j < stopCount; ++j) {
+                const double d = distanceBetween2Points(coordPlaces[i].latitude, coordPlaces[i].longitude,
+                                                        coordPlaces[j].latitude, coordPlaces[j].longitude);
+                QVERIFY2(d > 3 * distAccuracy && d < 2000,
+                         qPrintable(QStringLiteral("stops %1 and %2: %3 m").arg(i).arg(j).arg(d)));
+            }
+        }
+        // consecutive stops are a walk apart, but each check-in radius holds one stop only
+        const double firstLeg = distanceBetween2Points(coordPlaces[0].latitude, coordPlaces[0].longitude,
+                                                       coordPlaces[1].latitude, coordPlaces[1].longitude);
+        QVERIFY(firstLeg > 300 && firstLeg < 800);
+    }
+
+    // The built-in positions and the catalogue's latitude and longitude must be changed together.
+    void catalogueAgreesWithBuiltInStops_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("shipped") << QStringLiteral(ORLAVIA_SOURCE_DIR "/dao/visitaGuiada.xml");
+        QTest::newRow("test package") << QStringLiteral(ORLAVIA_FIXTURES "/tour/dao/visitaGuiada.xml");
+    }
+    void catalogueAgreesWithBuiltInStops()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QVariantList items = Catalogue::items(Catalogue::decode(file.readAll()));
+        QCOMPARE(items.size(), stopCount);
+        for (int i = 0; i < stopCount; ++i) {
+            const QVariantMap item = items[i].toMap();
+            bool okLat = false, okLon = false;
+            QCOMPARE(item.value(QStringLiteral("latitude")).toString().toDouble(&okLat), coordPlaces[i].latitude);
+            QCOMPARE(item.value(QStringLiteral("longitude")).toString().toDouble(&okLon), coordPlaces[i].longitude);
+            QVERIFY(okLat && okLon);
+        }
+    }
+
+    void constants()
+    {
+        TourGeo geo;
+        QCOMPARE(geo.accuracy(), 150);
+        QCOMPARE(geo.distAccuracy(), 50);
+        QCOMPARE(geo.geoLocationTimeout(), 10000);
+        const QVariantList places = geo.coordPlaces();
+        QCOMPARE(places.size(), 5);
+        QCOMPARE(places[0].toMap().value("latitude").toDouble(), -15.7835);
+        QCOMPARE(places[4].toMap().value("longitude").toDouble(), -47.9142);
+        QCOMPARE(geo.welcomePhoto(), QStringLiteral("../assets/img/fotos/visita_guiada_boas_vindas.jpg"));
+    }
+
+    void mapLink_data()
+    {
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("stop 0") << -15.7835 << -47.912 << "/maps/@-15.7835,-47.912,16z";
+        QTest::newRow("trailing zeros dropped") << -15.79 << -47.9 << "/maps/@-15.79,-47.9,16z";
+        QTest::newRow("whole degrees") << 10.0 << -48.0 << "/maps/@10,-48,16z";
+        QTest::newRow("small numbers without exponent") << 0.00001 << -0.0000025 << "/maps/@0.00001,-0.0000025,16z";
+        QTest::newRow("all digits kept") << -15.123456789 << 120.98765432 << "/maps/@-15.123456789,120.98765432,16z";
+    }
+    void mapLink()
+    {
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(QString, path);
+        QCOMPARE(GuidedTour::mapLink(lat, lon), QString::fromUtf8(Settings::mapsHost) + path);
+    }
+
+    // The recorded walk: well-formed sentences, one fix a second, passing every stop in tour order
+    // and lingering at each long enough to check in.
+    void recordedWalkIsWellFormed()
+    {
+        const QByteArray log = readLog();
+        QVERIFY2(!log.isEmpty(), "the recorded walk is not packaged");
+        const QList<QByteArray> lines = log.trimmed().split('\n');
+        int gga = 0, rmc = 0;
+        QString lastTime;
+        for (QByteArray line : lines) {
+            line = line.trimmed();
+            QVERIFY2(line.startsWith('$'), line.constData());
+            const qsizetype star = line.lastIndexOf('*');
+            QVERIFY2(star > 0 && star == line.size() - 3, line.constData());
+            quint8 sum = 0;
+            for (qsizetype i = 1; i < star; ++i)
+                sum ^= quint8(line[i]);
+            QCOMPARE(line.mid(star + 1).toUpper(), QByteArray::number(sum, 16).rightJustified(2, '0').toUpper());
+            const QStringList f = QString::fromLatin1(line.left(star)).split(QLatin1Char(','));
+            if (f[0] == QLatin1String("$GPGGA")) {
+                ++gga;
+                QCOMPARE(f.size(), 15);
+                QVERIFY2(f[1] > lastTime || lastTime.isEmpty(), "times increase");
+                lastTime = f[1];
+                // Qt's reader: accuracy = 2 x HDOP x user-equivalent range error (5 m)
+                const double accuracy = 2 * f[8].toDouble() * 5;
+                QVERIFY2(accuracy >= 5 && accuracy <= 15, qPrintable(f[8]));
+            } else {
+                QCOMPARE(f[0], QStringLiteral("$GPRMC"));
+                ++rmc;
+                QCOMPARE(f[1], lastTime);  // paired with the fix before it
+                QCOMPARE(f[2], QStringLiteral("A"));
+                QCOMPARE(f[9], QStringLiteral("150626"));
+            }
+        }
+        QCOMPARE(gga, rmc);
+        QVERIFY(gga > 300);
+    }
+
+    void recordedWalkVisitsEveryStop()
+    {
+        const QList<QByteArray> lines = readLog().trimmed().split('\n');
+        QList<GuidedTour::Coordinate> track;
+        for (const QByteArray &line : lines) {
+            const QStringList f = QString::fromLatin1(line.trimmed()).split(QLatin1Char(','));
+            if (f[0] == QLatin1String("$GPGGA"))
+                track.append({nmeaDegrees(f[2], f[3], 2), nmeaDegrees(f[4], f[5], 3)});
+        }
+        QVERIFY(!track.isEmpty());
+        const double start = distanceBetween2Points(track[0].latitude, track[0].longitude,
+                                                    coordPlaces[0].latitude, coordPlaces[0].longitude);
+        QVERIFY2(start > 300 && start < 500, qPrintable(QString::number(start)));
+        qsizetype from = 0;
+        for (int stop = 0; stop < stopCount; ++stop) {
+            // the first fix near this stop comes after the stay at the one before
+            qsizetype near = -1;
+            int stay = 0;
+            for (qsizetype i = from; i < track.size(); ++i) {
+                const double d = distanceBetween2Points(track[i].latitude, track[i].longitude,
+                                                        coordPlaces[stop].latitude, coordPlaces[stop].longitude);
+                if (d <= 20) {
+                    if (near < 0)
+                        near = i;
+                    if (d <= 15)
+                        ++stay;
+                } else if (near >= 0) {
+                    from = i;
+                    break;
+                }
+            }
+            QVERIFY2(near >= 0, qPrintable(QStringLiteral("stop %1 never reached").arg(stop)));
+            QVERIFY2(stay >= 30, qPrintable(QStringLiteral("stop %1: %2 s within 15 m").arg(stop).arg(stay)));
+        }
+        // walking pace between fixes: no jumps
+        for (qsizetype i = 1; i < track.size(); ++i) {
+            const double step = distanceBetween2Points(track[i - 1].latitude, track[i - 1].longitude,
+                                                       track[i].latitude, track[i].longitude);
+            QVERIFY2(step <= 20, qPrintable(QStringLiteral("fix %1 jumps %2 m").arg(i).arg(step)));
+        }
+    }
+
+    // Qt's own reader takes the log as the desktop's location service does, accuracy from HDOP.
+    void recordedWalkReadsAsPositions()
+    {
+        const QList<QByteArray> lines = readLog().trimmed().split('\n');
+        QVERIFY(lines.size() >= 4);
+        QByteArray head = lines[0] + '\n' + lines[1] + '\n' + lines[2] + '\n' + lines[3] + '\n';
+        QBuffer buffer(&head);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QNmeaPositionInfoSource source(QNmeaPositionInfoSource::SimulationMode);
+        source.setUserEquivalentRangeError(5.0);
+        source.setDevice(&buffer);
+        QSignalSpy spy(&source, &QGeoPositionInfoSource::positionUpdated);
+        source.startUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 1, 5000);
+        const QGeoPositionInfo info = spy.first().first().value<QGeoPositionInfo>();
+        QVERIFY(info.isValid());
+        QVERIFY(info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy));
+        const double accuracy = info.attribute(QGeoPositionInfo::HorizontalAccuracy);
+        QVERIFY2(accuracy >= 5 && accuracy <= 15, qPrintable(QString::number(accuracy)));
+        const QStringList f = QString::fromLatin1(lines[0]).split(QLatin1Char(','));
+        QCOMPARE(info.coordinate().latitude(), nmeaDegrees(f[2], f[3], 2));
+        QCOMPARE(info.timestamp().date(), QDate(2026, 6, 15));
+    }
+};
+
+QTEST_MAIN(TestGuidedTour)
+#include "tst_guidedtour.moc"
