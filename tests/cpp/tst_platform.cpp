@@ -1,0 +1,96 @@
+// The real platform pieces that run on this machine: the recorded walk behind the desktop location
+// service, and the HTTP GET of the online screens against a real server on loopback.
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "HttpRequest.h"
+#include "Orlavia.h"
+#include "platform/RealPlatform.h"
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        fakes = new Fakes(this);
+        Platform platform = fakes->platform();
+        platform.network = &network;
+        app = new Orlavia(platform, this);
+        server.route("/ok", [] { return QHttpServerResponse("text/plain", "Valmira é linda"); });
+        server.route("/missing", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound); });
+        port = server.listen(QHostAddress::LocalHost);
+        QVERIFY(port > 0);
+    }
+
+    void recordedWalkFeedsEveryWatch()
+    {
+        QtLocationService service(QStringLiteral(":/Orlavia/qml/assets/nmea/visita_guiada.nmea"));
+        LocationSource *first = service.create(this);
+        LocationSource *second = service.create(this);
+        QSignalSpy a(first, &LocationSource::positionUpdated);
+        QSignalSpy b(second, &LocationSource::positionUpdated);
+        first->setUpdateInterval(10000);
+        first->startUpdates();
+        second->startUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(a.count() >= 2 && b.count() >= 2, 8000);
+        const QList<QVariant> fix = a.first();
+        QVERIFY(qAbs(fix.at(0).toDouble() + 15.78) < 0.05);
+        QVERIFY(qAbs(fix.at(1).toDouble() + 47.91) < 0.05);
+        QVERIFY(fix.at(2).toDouble() > 0 && fix.at(2).toDouble() <= 150);
+        // a stopped watch hears nothing more, the other goes on
+        first->stopUpdates();
+        const int heard = int(a.count());
+        QTRY_VERIFY_WITH_TIMEOUT(b.count() >= 4, 8000);
+        QCOMPARE(int(a.count()), heard);
+        delete first;
+        delete second;
+    }
+
+    void httpGet_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("answer as text") << "/ok" << true << QStringLiteral("Valmira é linda");
+        QTest::newRow("http error") << "/missing" << false << QString();
+        QTest::newRow("refused") << "refused" << false << QString();
+    }
+    void httpGet()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, ok);
+        QFETCH(QString, body);
+        QString url = QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+        if (path == "refused") {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            url = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+            closed.close();
+        }
+        HttpRequest request;
+        request.setUrl(url);
+        QSignalSpy complete(&request, &HttpRequest::complete);
+        QSignalSpy error(&request, &HttpRequest::error);
+        request.send();
+        QTRY_VERIFY_WITH_TIMEOUT(complete.count() + error.count() == 1, 10000);
+        QCOMPARE(complete.count(), ok ? 1 : 0);
+        if (ok)
+            QCOMPARE(complete.first().first().toString(), body);
+    }
+
+private:
+    Fakes *fakes = nullptr;
+    Orlavia *app = nullptr;
+    QNetworkAccessManager network;
+    QHttpServer server;
+    quint16 port = 0;
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
