@@ -105,7 +105,7 @@ class Handler(BaseHTTPRequestHandler):
         path = url.path
         if path.startswith("/maps"):
             label = urllib.parse.unquote(path[len("/maps"):]).strip("/") or query.get("q", [""])[0]
-            place = re.sub(r"^(place|search|preview)/", "", label).split("/@")[0].replace("+", " ") or "Valmira"
+            place = re.sub(r"^(place|search|preview)/", "", label).split("@")[0].strip("/").replace("+", " ") or "Valmira"
             self.send(200, MAP_PAGE.format(place=html.escape(place[:40]), query=html.escape(label[:80])),
                       "text/html; charset=utf-8")
         elif path == "/orlavia/api/get_posts/":
