@@ -1,5 +1,8 @@
 #include "CatalogueDecoder.h"
 
+#include <QHash>
+#include <QVarLengthArray>
+#include <cstring>
 #include <pugixml.hpp>
 
 namespace Catalogue {
@@ -10,9 +13,78 @@ inline QString toQString(const pugi::char_t *s)
     return QString::fromUtf8(s);
 }
 
+// Element names repeat through a file (every item has the same fields): each is converted once and
+// shared from then on.
+class NameCache
+{
+public:
+    const QString &get(const char *name)
+    {
+        const QByteArrayView key(name);
+        auto it = m_names.constFind(key);
+        if (it == m_names.constEnd())
+            it = m_names.insert(key, QString::fromUtf8(key));
+        return *it;
+    }
+
+private:
+    QHash<QByteArrayView, QString> m_names;  // views into the parsed document, alive while decoding
+};
+
+QVariant decodeElement(const pugi::xml_node &element, NameCache &names);
+
+// The children of a record, grouped by name in document order: one value, or a list of repeats.
+struct Field
+{
+    const char *name;
+    QVariant first;
+    QVariantList repeats;  // used once a name occurs twice
+};
+
+QVariant decodeRecord(const pugi::xml_node &element, const pugi::xml_node &firstChild, NameCache &names)
+{
+    QVarLengthArray<Field, 24> fields;
+    for (pugi::xml_node child = firstChild; child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;  // stray text and comments carry no meaning
+        QVariant value = decodeElement(child, names);
+        if (!value.isValid())
+            continue;
+        const char *name = child.name();
+        Field *field = nullptr;
+        for (Field &f : fields) {
+            if (std::strcmp(f.name, name) == 0) {
+                field = &f;
+                break;
+            }
+        }
+        if (!field) {
+            fields.append(Field{name, std::move(value), {}});
+        } else {
+            if (field->repeats.isEmpty())
+                field->repeats.append(std::move(field->first));
+            field->repeats.append(std::move(value));
+        }
+    }
+
+    QVariantMap record;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute())
+        record.insert(names.get(attribute.name()), toQString(attribute.value()));
+    for (Field &field : fields) {
+        if (field.repeats.isEmpty())
+            record.insert(names.get(field.name), std::move(field.first));
+        else
+            record.insert(names.get(field.name), QVariant(std::move(field.repeats)));
+    }
+    if (record.isEmpty())
+        return {};
+    return record;
+}
+
 // An element's value, or an invalid QVariant when it has none. Values are QString or QVariantMap;
 // lists only arise from repeated siblings, so a list in a record always means repetition.
-QVariant decodeElement(const pugi::xml_node &element)
+QVariant decodeElement(const pugi::xml_node &element, NameCache &names)
 {
     pugi::xml_node firstChildElement;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
@@ -21,52 +93,25 @@ QVariant decodeElement(const pugi::xml_node &element)
             break;
         }
     }
+    if (firstChildElement || element.first_attribute())
+        return decodeRecord(element, firstChildElement, names);
 
-    if (!firstChildElement && !element.first_attribute()) {
-        pugi::xml_node only = element.first_child();
-        if (!only)
-            return {};
-        if (!only.next_sibling()) {  // the common case: one text node
-            if (!*only.value())
-                return {};
-            return toQString(only.value());
-        }
-        QString text;
-        for (pugi::xml_node child = only; child; child = child.next_sibling()) {
-            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-                text += toQString(child.value());
-        }
-        if (text.isEmpty())
-            return {};
-        return text;
-    }
-
-    QVariantMap record;
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute())
-        record.insert(toQString(attribute.name()), toQString(attribute.value()));
-
-    for (pugi::xml_node child = firstChildElement; child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;  // stray text and comments carry no meaning
-        QVariant value = decodeElement(child);
-        if (!value.isValid())
-            continue;
-        const QString name = toQString(child.name());
-        auto it = record.find(name);
-        if (it == record.end()) {
-            record.insert(name, std::move(value));
-        } else if (it->userType() == QMetaType::QVariantList) {
-            QVariantList list = it->toList();
-            list.append(std::move(value));
-            *it = std::move(list);
-        } else {
-            *it = QVariantList{*it, std::move(value)};
-        }
-    }
-    if (record.isEmpty())
+    pugi::xml_node only = element.first_child();
+    if (!only)
         return {};
-    return record;
+    if (!only.next_sibling()) {  // the common case: one text node
+        if (!*only.value())
+            return {};
+        return toQString(only.value());
+    }
+    QString text;
+    for (pugi::xml_node child = only; child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += toQString(child.value());
+    }
+    if (text.isEmpty())
+        return {};
+    return text;
 }
 
 } // namespace
@@ -84,7 +129,8 @@ QVariantMap decode(const QByteArray &bytes)
     const pugi::xml_node root = xml.document_element();
     if (!root)
         return document;
-    QVariant value = decodeElement(root);
+    NameCache names;
+    QVariant value = decodeElement(root, names);
     if (value.isValid())
         document.insert(toQString(root.name()), std::move(value));
     return document;
