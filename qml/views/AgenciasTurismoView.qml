@@ -1,0 +1,14 @@
+import QtQuick
+import Orlavia
+
+// Travel agencies by trade name; several hundred of them, all in one list.
+DirectoryList {
+    catalogueFile: "dao/agenciasTurismo.xml"
+    sortField: "nomeFantasia"
+    fields: [
+        { name: "titulo", field: "nomeFantasia", style: "titulo" },
+        { name: "endereco", caption: "ROTULO_ENDERECO" },
+        { name: "telefone", caption: "ROTULO_TELEFONE", dial: "discagem" },
+        { name: "email", caption: "ROTULO_EMAIL" }
+    ]
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Orlavia
+
+// Domestic airlines.
+DirectoryAirlineList {
+    catalogueFile: "dao/companhiasAereasNacionais.xml"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Orlavia
+
+// International airlines.
+DirectoryAirlineList {
+    catalogueFile: "dao/companhiasAereasInternacionais.xml"
+}

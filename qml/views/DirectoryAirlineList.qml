@@ -1,0 +1,61 @@
+import QtQuick
+import Orlavia
+
+// The airlines of one file, in file order and in the current language: once laid out it reads the
+// file and adds one block per airline to the vertical group `conteudo`, each with its phone lines,
+// service hours and web address. A tap on a block dials the airline's main number.
+Screen {
+    id: view
+    title: screenData && screenData.title ? screenData.title : ""
+
+    property string catalogueFile: ""
+    property var xmlResultData: []
+
+    CatalogueRequest {
+        id: xmlData
+        objectName: "xmlData"
+        url: view.catalogueFile
+        onResult: view.xmlDataResultHandler()
+    }
+
+    Component {
+        id: blockComponent
+        DirectoryAirlineBlock {}
+    }
+
+    function xmlDataResultHandler() {
+        xmlResultData = Diretorio.registrosDe(xmlData)  // empty for a missing, empty or broken file
+        const localised = Diretorio.localizar(xmlResultData, Orlavia.locale)
+        for (let i = 0; i < localised.length; ++i) {
+            const record = localised[i]
+            blockComponent.createObject(conteudo, {
+                width: Qt.binding(function() { return conteudo.width }),
+                discagem: typeof record.discagem === "string" ? record.discagem : "",
+                lines: Diretorio.linhasCompanhia(record)
+            })
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "scroller"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: conteudo.height + 24
+
+        Column {
+            id: conteudo
+            objectName: "conteudo"
+            x: 12
+            y: 12
+            width: scroller.width - 24
+            spacing: 12
+        }
+    }
+
+    DirectoryScrollBar { flickable: scroller }
+
+    onCreationComplete: xmlData.send()
+}

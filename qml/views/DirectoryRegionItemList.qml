@@ -1,0 +1,37 @@
+import QtQuick
+import Orlavia
+
+// The records of one area, handed over by the area screen as `result` and `region`: once laid out it
+// keeps, in the order received, the records whose groupField is exactly the region, and lists them as
+// cards (see DirectoryLine for the field table). It reads no file.
+Screen {
+    id: view
+    title: screenData && screenData.region !== undefined ? String(screenData.region) : ""
+
+    property string groupField: ""
+    property var fields: []
+    property var xmlResultData: []
+
+    ListView {
+        id: myList
+        objectName: "myList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: DirectoryRow {
+            required property var modelData
+            record: modelData
+            fields: view.fields
+        }
+        footer: Item { width: 1; height: 12 }
+    }
+
+    DirectoryScrollBar { flickable: myList }
+
+    onCreationComplete: {
+        const data = screenData || {}
+        xmlResultData = Diretorio.filtrar(data.result || [], groupField,
+                                          data.region === undefined ? "" : String(data.region))
+        myList.model = xmlResultData
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Orlavia
+
+// A directory row: one record as a card, with a line for each entry of `fields` whose field has a
+// value (see DirectoryLine for the entries). A row handed another record shows that record's lines.
+Item {
+    id: row
+    objectName: "row"
+    property var record: ({})
+    property var fields: []
+
+    width: ListView.view ? ListView.view.width : 0
+    height: card.height + 12
+
+    Rectangle {
+        id: card
+        x: 12
+        y: 12
+        width: row.width - 24
+        height: conteudo.height + 28
+        radius: 8
+        color: Qt.rgba(0x5A / 255, 0x0A / 255, 0x0C / 255, 0.6)
+        border.color: "#22F2B544"
+
+        Column {
+            id: conteudo
+            objectName: "conteudo"
+            x: 16
+            y: 14
+            width: card.width - 32
+            spacing: 6
+
+            // Each line gets its entry and the row's record through the model, so a row handed another
+            // record rebuilds its lines from that record alone.
+            Repeater {
+                model: row.fields.map(function (entry) { return { entry: entry, record: row.record } })
+                delegate: DirectoryLine {
+                    required property var modelData
+                    record: modelData.record
+                    entry: modelData.entry
+                    captionWidth: Math.min(110, Math.round(width * 0.28))
+                }
+            }
+        }
+    }
+}

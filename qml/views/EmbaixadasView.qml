@@ -1,0 +1,18 @@
+import QtQuick
+import Orlavia
+
+// The embassies: every embassy with its address, phones, fax, hours and contacts, by name.
+DirectoryList {
+    catalogueFile: "dao/embaixadas.xml"
+    sortField: "titulo"
+    fields: [
+        { name: "titulo", style: "titulo" },
+        { name: "endereco", caption: "ROTULO_ENDERECO" },
+        { name: "bairro", caption: "ROTULO_BAIRRO" },
+        { name: "telefone", caption: "ROTULO_TELEFONE", dial: "discagem" },
+        { name: "fax", caption: "ROTULO_FAX" },
+        { name: "horario", caption: "ROTULO_HORARIO" },
+        { name: "site", caption: "ROTULO_SITE", style: "urlLink" },
+        { name: "email", caption: "ROTULO_EMAIL" }
+    ]
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Orlavia
+
+// The fairs of the current language's section, by name, with place, days and hours.
+DirectoryList {
+    catalogueFile: "dao/feiras.xml"
+    sortField: "nome"
+    localisedSections: true
+    fields: [
+        { name: "nome", style: "titulo" },
+        { name: "endereco", caption: "ROTULO_ENDERECO" },
+        { name: "dia", caption: "ROTULO_DIA" },
+        { name: "horario", caption: "ROTULO_HORARIO" }
+    ]
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Orlavia
+
+// Tourist guides by name, with the tours they offer and the languages they speak.
+DirectoryList {
+    catalogueFile: "dao/guiasTuristicos.xml"
+    sortField: "nome"
+    fields: [
+        { name: "titulo", field: "nome", style: "titulo" },
+        { name: "categoria", caption: "ROTULO_CATEGORIA" },
+        { name: "idioma", caption: "ROTULO_IDIOMA" },
+        { name: "telefone", caption: "ROTULO_TELEFONE", dial: "discagem" }
+    ]
+}
