@@ -107,80 +107,11 @@ void BM_PugixmlParse(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
-// The decoder with one change, to measure it before proposing it: a repeated sibling is appended to
-// the list inside the record in place, instead of copying the list out of its QVariant, appending and
-// storing it back (which copies every entry so far on each append: quadratic in the record count).
-QVariant decodeInPlace(const pugi::xml_node &element)
-{
-    pugi::xml_node firstChildElement;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element) {
-            firstChildElement = child;
-            break;
-        }
-    }
-    if (!firstChildElement && !element.first_attribute()) {
-        pugi::xml_node only = element.first_child();
-        if (!only)
-            return {};
-        if (!only.next_sibling())
-            return *only.value() ? QVariant(QString::fromUtf8(only.value())) : QVariant();
-        QString text;
-        for (pugi::xml_node child = only; child; child = child.next_sibling()) {
-            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-                text += QString::fromUtf8(child.value());
-        }
-        return text.isEmpty() ? QVariant() : QVariant(text);
-    }
-    QVariantMap record;
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
-        record.insert(QString::fromUtf8(attribute.name()), QString::fromUtf8(attribute.value()));
-    for (pugi::xml_node child = firstChildElement; child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        QVariant value = decodeInPlace(child);
-        if (!value.isValid())
-            continue;
-        const QString name = QString::fromUtf8(child.name());
-        auto it = record.find(name);
-        if (it == record.end())
-            record.insert(name, std::move(value));
-        else if (it->userType() == QMetaType::QVariantList)
-            static_cast<QVariantList *>(it->data())->append(std::move(value));  // the change
-        else
-            *it = QVariantList{*it, std::move(value)};
-    }
-    return record.isEmpty() ? QVariant() : QVariant(record);
-}
-
-QVariantMap decodeProposed(const QByteArray &bytes)
-{
-    QVariantMap document;
-    pugi::xml_document xml;
-    if (bytes.isEmpty() || !xml.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
-        return document;
-    const pugi::xml_node root = xml.document_element();
-    if (QVariant value = root ? decodeInPlace(root) : QVariant(); value.isValid())
-        document.insert(QString::fromUtf8(root.name()), std::move(value));
-    return document;
-}
-
-void BM_ProposedDecodeAndSort(benchmark::State &state)
-{
-    const QByteArray &bytes = agencies();
-    const QCollator collator = screenCollator();
-    for (auto _ : state) {
-        QVariantList sorted = sortedBy(Catalogue::items(decodeProposed(bytes)), QStringLiteral("nomeFantasia"), collator);
-        benchmark::DoNotOptimize(sorted);
-    }
-}
-
 constexpr int repetitions = 15;
 BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMillisecond)->Repetitions(repetitions);
 BENCHMARK(BM_DecodeAndSort)->Unit(benchmark::kMillisecond)->Repetitions(repetitions);
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->Repetitions(repetitions);
 BENCHMARK(BM_SortOnly)->Unit(benchmark::kMillisecond)->Repetitions(repetitions);
-BENCHMARK(BM_ProposedDecodeAndSort)->Unit(benchmark::kMillisecond)->Repetitions(repetitions);
 
 // The console table as usual, keeping the median real time of each benchmark, in milliseconds.
 class MedianReporter : public benchmark::ConsoleReporter
@@ -222,11 +153,6 @@ int main(int argc, char **argv)
         std::printf("median decode alone:                %.3f ms\n", it->second);
     if (const auto it = reporter.medians.find("BM_SortOnly"); it != reporter.medians.end())
         std::printf("median sort alone:                  %.3f ms\n", it->second);
-    if (const auto it = reporter.medians.find("BM_ProposedDecodeAndSort"); it != reporter.medians.end()) {
-        const bool same = decodeProposed(agencies()) == Catalogue::decode(agencies());
-        std::printf("median with in-place list append:   %.3f ms (ratio %.2f; same records: %s)\n", it->second,
-                    it->second / parse->second, same ? "yes" : "NO");
-    }
     std::printf("ratio: %.2f (decode to sorted records / bare parse; goal <= 3, and under 4 ms)\n",
                 decode->second / parse->second);
     return 0;
