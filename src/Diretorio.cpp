@@ -1,5 +1,7 @@
 #include "Diretorio.h"
 
+#include "Orlavia.h"
+
 #include <QJSValue>
 
 #include "CatalogueDecoder.h"
@@ -50,9 +52,12 @@ QVariantList Diretorio::registros(const QVariant &document, const QString &secti
     return Catalogue::items(plain(document).toMap(), QStringLiteral("item"), section);
 }
 
-QVariantList Diretorio::registrosDe(QObject *request, const QString &section) const
+QVariantList Diretorio::registrosDe(QObject *request, const QString &section, const QString &sortField) const
 {
-    return request ? registros(request->property("lastResult"), section) : QVariantList();
+    QVariantList records = request ? registros(request->property("lastResult"), section) : QVariantList();
+    if (!sortField.isEmpty() && Orlavia::instance())
+        Orlavia::instance()->ordemAlfabetica(records, sortField);
+    return records;
 }
 
 QVariantList Diretorio::localizar(const QVariantList &records, const QString &locale) const

@@ -20,7 +20,9 @@ public:
     // records (bare text) give nothing.
     Q_INVOKABLE QVariantList registros(const QVariant &document, const QString &section = QString()) const;
     // The same, read from a request's last result: the document never passes through script.
-    Q_INVOKABLE QVariantList registrosDe(QObject *request, const QString &section = QString()) const;
+    // sortField: sorted as Orlavia.ordemAlfabetica sorts, before the records reach script.
+    Q_INVOKABLE QVariantList registrosDe(QObject *request, const QString &section = QString(),
+                                         const QString &sortField = QString()) const;
 
     // Each record replaced by its child named by locale (its localised record); records without one
     // are left out.

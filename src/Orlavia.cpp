@@ -268,38 +268,56 @@ QStringList Orlavia::styleDeclarations() const
     return m_styles->declarations();
 }
 
+std::vector<int> Orlavia::textOrder(const QStringList &keys) const
+{
+    QCollator collator{QLocale(m_locale)};
+    collator.setNumericMode(false);
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    std::vector<QCollatorSortKey> sortKeys;
+    sortKeys.reserve(size_t(keys.size()));
+    for (const QString &key : keys)
+        sortKeys.push_back(collator.sortKey(key));
+    std::vector<int> order(size_t(keys.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return sortKeys[size_t(a)].compare(sortKeys[size_t(b)]) < 0; });
+    return order;
+}
+
 QJSValue Orlavia::ordemAlfabetica(QJSValue list, const QString &field)
 {
     if (!list.isArray())
         return list;
     const int length = list.property(QStringLiteral("length")).toInt();
-    struct Keyed
-    {
-        QJSValue value;
-        QString key;
-    };
-    std::vector<Keyed> rows;
-    rows.reserve(size_t(length));
+    QList<QJSValue> rows;
+    QStringList keys;
+    rows.reserve(length);
+    keys.reserve(length);
     for (int i = 0; i < length; ++i) {
         QJSValue value = list.property(quint32(i));
         QJSValue key = field.isEmpty() ? value : value.property(field);
-        rows.push_back({value, key.isUndefined() || key.isNull() ? QString() : key.toString()});
+        keys.append(key.isUndefined() || key.isNull() ? QString() : key.toString());
+        rows.append(value);
     }
-    QCollator collator{QLocale(m_locale)};
-    collator.setNumericMode(false);
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(rows.size());
-    for (const Keyed &row : rows)
-        keys.push_back(collator.sortKey(row.key));
-    std::vector<int> order(rows.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    const std::vector<int> order = textOrder(keys);
     for (int i = 0; i < length; ++i)
-        list.setProperty(quint32(i), rows[size_t(order[size_t(i)])].value);
+        list.setProperty(quint32(i), rows.at(order[size_t(i)]));
     return list;
+}
+
+void Orlavia::ordemAlfabetica(QVariantList &records, const QString &field) const
+{
+    QStringList keys;
+    keys.reserve(records.size());
+    for (const QVariant &record : std::as_const(records))
+        keys.append(field.isEmpty() ? record.toString() : record.toMap().value(field).toString());
+    const std::vector<int> order = textOrder(keys);
+    QVariantList sorted;
+    sorted.reserve(records.size());
+    for (int position : order)
+        sorted.append(records.at(position));
+    records = std::move(sorted);
 }
 
 void Orlavia::openURL(const QString &url)

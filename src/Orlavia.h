@@ -97,6 +97,11 @@ public:
     Q_INVOKABLE void setFontSize(const QString &declaration, const QVariant &size);
     Q_INVOKABLE QStringList styleDeclarations() const;
     Q_INVOKABLE QJSValue ordemAlfabetica(QJSValue list, const QString &field = QString());
+    // The same order for a record list still on the C++ side (before it reaches script).
+    void ordemAlfabetica(QVariantList &records, const QString &field) const;
+    // Positions of keys in ascending text order: the current locale's collation, case not folded,
+    // never numeric; equal keys keep their order.
+    std::vector<int> textOrder(const QStringList &keys) const;
     Q_INVOKABLE void openURL(const QString &url);
     Q_INVOKABLE void openSite(const QString &text);  // the site link of catalogue rows
     Q_INVOKABLE void backButton(const QVariant &event = QVariant());

@@ -28,11 +28,10 @@ Screen {
 
     // The decoded document stays on the C++ side; only the records come over to script.
     function xmlDataResultHandler() {
-        const records = Diretorio.registrosDe(xmlData, localisedSections ? Orlavia.locale : "")
+        // Sorted by ordemAlfabetica's order on the C++ side, before several hundred records reach script.
+        const records = Diretorio.registrosDe(xmlData, localisedSections ? Orlavia.locale : "", sortField)
         if (records.length === 0)
             return  // missing, empty or broken file: the list stays empty
-        if (sortField !== "")
-            Orlavia.ordemAlfabetica(records, sortField)
         xmlResultData = records
         if (localisedRecords) {
             arr = Diretorio.localizar(records, Orlavia.locale)
