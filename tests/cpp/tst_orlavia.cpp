@@ -171,6 +171,14 @@ private slots:
             got << (key.isUndefined() ? QString() : key.toString());
         }
         QCOMPARE(got, expected);
+
+        // the same order for records still on the C++ side
+        QVariantList native = engine.evaluate(records).toVariant().toList();
+        app->ordemAlfabetica(native, field);
+        QStringList nativeKeys;
+        for (const QVariant &r : std::as_const(native))
+            nativeKeys << (field.isEmpty() ? r.toString() : r.toMap().value(field).toString());
+        QCOMPARE(nativeKeys, expected);
     }
 
     void resizeImage_data()
