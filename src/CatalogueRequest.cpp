@@ -27,6 +27,7 @@ void CatalogueRequest::send()
             m_result = QString::fromUtf8(bytes);
         else
             m_result = Catalogue::decode(bytes);
+        emit loaded();
         emit result(m_result);
     });
 }

@@ -24,6 +24,9 @@ public:
 signals:
     void urlChanged();
     void result(const QVariant &result);
+    // The same moment without the document as an argument, for screens that read lastResult from
+    // C++: a handler of result() is handed the whole document converted for script.
+    void loaded();
     void rawTextChanged();
 
 private:

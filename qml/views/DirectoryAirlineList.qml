@@ -15,7 +15,7 @@ Screen {
         id: xmlData
         objectName: "xmlData"
         url: view.catalogueFile
-        onResult: view.xmlDataResultHandler()
+        onLoaded: view.xmlDataResultHandler()
     }
 
     Component {

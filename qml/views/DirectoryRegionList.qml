@@ -21,7 +21,7 @@ Screen {
         id: xmlData
         objectName: "xmlData"
         url: view.catalogueFile
-        onResult: view.xmlDataResultHandler()
+        onLoaded: view.xmlDataResultHandler()
     }
 
     // The decoded document stays on the C++ side; only the records come over to script.
