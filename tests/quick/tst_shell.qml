@@ -147,4 +147,23 @@ TestCase {
         app.tap("tile_0")
         app.waitForScreen("GuiaCidadeView")
     }
+
+    function test_fontBandThroughTheButtons() {
+        app.start({ width: 720, height: 1280, language: "pt_BR" })
+        Orlavia.setFontSize("probe14", 14)
+        Orlavia.setFontSize("probe24", 24)
+        Orlavia.setFontSize("probe11", 11)
+        verify(Orlavia.styleDeclarations().indexOf("probe14") >= 0)
+        for (let i = 0; i < 6; ++i)
+            app.tap("increaseFont")
+        compare(Orlavia.styles.probe14, 19)
+        compare(Orlavia.styles.probe24, 24)
+        compare(Orlavia.styles.probe11, 17)
+        for (let i = 0; i < 9; ++i)
+            app.tap("decreaseFont")
+        compare(Orlavia.styles.probe14, 12)
+        compare(Orlavia.styles.probe11, 12)
+        app.start()
+        compare(Orlavia.styleDeclarations().indexOf("probe14"), -1)
+    }
 }
