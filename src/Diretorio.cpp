@@ -2,19 +2,12 @@
 
 #include "Orlavia.h"
 
-#include <QJSValue>
-
 #include "CatalogueDecoder.h"
 
 namespace {
 
-// What QML hands over as a QVariant: a JS object or array arrives wrapped as a QJSValue.
-QVariant plain(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        return value.value<QJSValue>().toVariant();
-    return value;
-}
+// What QML hands over as a QVariant may be a script value: the app object unwraps it.
+const auto plain = &Orlavia::plain;
 
 // A field's text, or a null string when the field has no value or holds a nested record or a list.
 QString text(const QVariantMap &record, const QString &field)

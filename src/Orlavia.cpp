@@ -505,8 +505,7 @@ void Orlavia::pop()
         m_stack->pop();
 }
 
-// A script array or object reaches C++ wrapped as a QJSValue; unwrap it into plain variants.
-static QVariant plain(const QVariant &value)
+QVariant Orlavia::plain(const QVariant &value)
 {
     if (value.userType() == qMetaTypeId<QJSValue>())
         return value.value<QJSValue>().toVariant();

@@ -55,6 +55,8 @@ public:
     ~Orlavia() override;
 
     static Orlavia *instance();
+    // A script array or object reaches C++ wrapped as a QJSValue; unwraps it into plain variants.
+    static QVariant plain(const QVariant &value);
     void setEngine(QQmlEngine *engine) { m_engine = engine; }
     QQmlEngine *engine() const { return m_engine; }
     const Platform &platform() const { return m_platform; }
