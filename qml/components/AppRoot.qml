@@ -59,6 +59,21 @@ Item {
         z: 100
     }
 
+    // The device's back key (Escape on the desktop) does what the back icon does, disposing the same
+    // web views; an open call overlay closes first. On the first screen the key is left to the system.
+    focus: true
+    Keys.onReleased: function (event) {
+        if (event.key !== Qt.Key_Back && event.key !== Qt.Key_Escape)
+            return
+        if (Orlavia.callOverlay) {
+            Orlavia.closePopup()
+            event.accepted = true
+        } else if (stack.depth > 1) {
+            Orlavia.backButton()
+            event.accepted = true
+        }
+    }
+
     Component.onCompleted: {
         Orlavia.stack = stack
         Orlavia.stage = stage

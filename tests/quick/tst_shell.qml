@@ -166,4 +166,20 @@ TestCase {
         app.start()
         compare(Orlavia.styleDeclarations().indexOf("probe14"), -1)
     }
+
+    function test_deviceBackKey() {
+        app.start({ language: "pt_BR" })
+        app.push("AjudaTuristasView", {})
+        Orlavia.discar("190")
+        app.root.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return Orlavia.callOverlay === null })
+        compare(app.screenName, "AjudaTuristasView")
+        keyClick(Qt.Key_Escape)
+        app.waitForScreen("HomeView")
+        keyClick(Qt.Key_Escape)
+        app.waitForScreen("LanguagesView")
+        keyClick(Qt.Key_Escape)
+        compare(app.depth, 1)
+    }
 }
