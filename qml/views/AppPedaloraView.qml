@@ -61,7 +61,8 @@ Screen {
                     width: 76
                     height: 76
                     source: Orlavia.asset("assets/img/icons/appbar.bike.png")
-                    sourceSize: Qt.size(152, 152)
+                    sourceSize.width: 152
+                    sourceSize.height: 152
                 }
             }
 

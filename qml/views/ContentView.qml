@@ -32,7 +32,8 @@ Item {
                 width: 434 * luscaLogo.fit
                 height: 612 * luscaLogo.fit
                 source: Orlavia.asset("assets/img/logo_lusca.svg")
-                sourceSize: Qt.size(434, 612)
+                sourceSize.width: 434
+                sourceSize.height: 612
                 fillMode: Image.PreserveAspectFit
             }
         }

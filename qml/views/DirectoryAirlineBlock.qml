@@ -70,6 +70,7 @@ Rectangle {
         height: 28
         opacity: 0.75
         source: Orlavia.asset("assets/img/icons/appbar.phone.png")
-        sourceSize: Qt.size(56, 56)
+        sourceSize.width: 56
+        sourceSize.height: 56
     }
 }

@@ -40,7 +40,8 @@ Item {
         height: 28
         opacity: 0.7
         source: Orlavia.asset("assets/img/icons/appbar.chevron.right.png")
-        sourceSize: Qt.size(56, 56)
+        sourceSize.width: 56
+        sourceSize.height: 56
     }
 
     Rectangle {

@@ -21,7 +21,8 @@ Item {
         height: 26
         visible: field.icon !== ""
         source: field.icon !== "" ? Orlavia.asset(field.icon) : ""
-        sourceSize: Qt.size(64, 64)
+        sourceSize.width: 64
+        sourceSize.height: 64
         fillMode: Image.PreserveAspectFit
         opacity: 0.9
     }

@@ -34,7 +34,8 @@ Item {
         width: 28
         height: 28
         source: Orlavia.asset("assets/img/icons/appbar.chevron.right.png")
-        sourceSize: Qt.size(56, 56)
+        sourceSize.width: 56
+        sourceSize.height: 56
         opacity: 0.55
     }
     Rectangle {

@@ -65,7 +65,8 @@ Rectangle {
         width: 36
         height: 36
         source: section.icon
-        sourceSize: Qt.size(72, 72)
+        sourceSize.width: 72
+        sourceSize.height: 72
     }
 
     MouseArea {

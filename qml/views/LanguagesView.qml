@@ -35,7 +35,8 @@ Screen {
             width: 434 * logoGroup.fit
             height: 612 * logoGroup.fit
             source: Orlavia.asset("assets/img/logo_lusca.svg")
-            sourceSize: Qt.size(434 * 2, 612 * 2)
+            sourceSize.width: 434 * 2
+            sourceSize.height: 612 * 2
             fillMode: Image.PreserveAspectFit
         }
     }

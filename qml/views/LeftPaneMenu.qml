@@ -29,7 +29,8 @@ Rectangle {
             width: 434 * 0.2
             height: 612 * 0.2
             source: Orlavia.asset("assets/img/logo_lusca.svg")
-            sourceSize: Qt.size(434, 612)
+            sourceSize.width: 434
+            sourceSize.height: 612
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -70,7 +71,8 @@ Rectangle {
                     width: 28
                     height: 28
                     source: Orlavia.asset(modelData.icon)
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize.width: 64
+                    sourceSize.height: 64
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {

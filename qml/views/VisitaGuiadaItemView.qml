@@ -94,7 +94,8 @@ Screen {
                             width: 48
                             height: 48
                             source: Orlavia.IconChecked
-                            sourceSize: Qt.size(96, 96)
+                            sourceSize.width: 96
+                            sourceSize.height: 96
                         }
                     }
                 }
@@ -144,7 +145,8 @@ Screen {
                             width: 36
                             height: 36
                             source: Orlavia.asset("assets/img/icons/appbar.location.round.png")
-                            sourceSize: Qt.size(72, 72)
+                            sourceSize.width: 72
+                            sourceSize.height: 72
                         }
                         AppText {
                             id: place_distance

@@ -21,7 +21,8 @@ Item {
         anchors.centerIn: parent
         width: 32
         height: 32
-        sourceSize: Qt.size(64, 64)
+        sourceSize.width: 64
+        sourceSize.height: 64
         fillMode: Image.PreserveAspectFit
         smooth: true
     }

@@ -61,7 +61,8 @@ Item {
                 visible: skin.icon != ""
                 width: visible ? Math.min(32, skin.height - 12) : 0
                 height: width
-                sourceSize: Qt.size(64, 64)
+                sourceSize.width: 64
+                sourceSize.height: 64
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
@@ -99,7 +100,8 @@ Item {
                 source: skin.icon
                 width: Math.min(32, skin.height - 12)
                 height: width
-                sourceSize: Qt.size(64, 64)
+                sourceSize.width: 64
+                sourceSize.height: 64
             }
         }
     }

@@ -32,7 +32,8 @@ Item {
             source: row.entry && row.entry.icon ? Orlavia.asset(row.entry.icon.src) : ""
             width: row.entry && row.entry.icon ? row.entry.icon.width : 0
             height: row.entry && row.entry.icon ? row.entry.icon.height : 0
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96
+            sourceSize.height: 96
             fillMode: Image.PreserveAspectFit
             anchors.verticalCenter: parent.verticalCenter
         }

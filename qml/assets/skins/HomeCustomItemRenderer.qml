@@ -29,7 +29,8 @@ Item {
                 source: tile.entry && tile.entry.icon ? Orlavia.asset(tile.entry.icon) : ""
                 width: Math.min(72, buttonFill.height * 0.45)
                 height: width
-                sourceSize: Qt.size(192, 192)
+                sourceSize.width: 192
+                sourceSize.height: 192
                 fillMode: Image.PreserveAspectFit
             }
             Text {
