@@ -25,7 +25,7 @@ Screen {
         boundsBehavior: Flickable.StopAtBounds
         bottomMargin: 12
         model: view.xmlResultData
-        delegate: GuideListRow {
+        delegate: ChevronRow {
             objectName: "row_" + index
             text: modelData.titulo || ""
             onClicked: view.openItem(index)

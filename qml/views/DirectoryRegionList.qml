@@ -46,10 +46,13 @@ Screen {
         anchors.topMargin: 8
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        delegate: DirectoryRegionRow {
+        delegate: ChevronRow {
             required property var modelData
-            region: modelData
+            readonly property string region: modelData
+            objectName: "row"
+            text: region
             labelName: view.groupField
+            maximumLines: 0
             onClicked: view.openRegion(region)
         }
     }

@@ -28,7 +28,7 @@ Screen {
         boundsBehavior: Flickable.StopAtBounds
         bottomMargin: 12
         model: []
-        delegate: GuideListRow {
+        delegate: ChevronRow {
             objectName: "row_" + index
             text: modelData
             onClicked: view.openTheme(index)
