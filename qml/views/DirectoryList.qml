@@ -34,7 +34,7 @@ Screen {
             return  // missing, empty or broken file: the list stays empty
         xmlResultData = records
         if (localisedRecords) {
-            arr = Diretorio.localizar(records, Orlavia.locale)
+            arr = Orlavia.localise(records)
             myList.model = arr
         } else {
             myList.model = xmlResultData
