@@ -53,6 +53,11 @@ QVariantList Diretorio::registrosDe(QObject *request, const QString &section, co
     return records;
 }
 
+QVariantList Diretorio::localizar(const QVariantList &records, const QString &locale) const
+{
+    return Catalogue::localise(records, locale);
+}
+
 QStringList Diretorio::regioes(const QVariantList &records, const QString &field) const
 {
     QStringList areas;

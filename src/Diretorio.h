@@ -24,6 +24,10 @@ public:
     Q_INVOKABLE QVariantList registrosDe(QObject *request, const QString &section = QString(),
                                          const QString &sortField = QString()) const;
 
+    // Each record replaced by its child named by locale (its localised record); records without one
+    // are left out.
+    Q_INVOKABLE QVariantList localizar(const QVariantList &records, const QString &locale) const;
+
     // Every distinct value of field, in the order of first appearance. Values are compared exactly, as
     // texts: case, accents and surrounding spaces count. A record without a value forms no area.
     Q_INVOKABLE QStringList regioes(const QVariantList &records, const QString &field) const;

@@ -25,7 +25,7 @@ Screen {
 
     function xmlDataResultHandler() {
         xmlResultData = Diretorio.registrosDe(xmlData)  // empty for a missing, empty or broken file
-        const localised = Orlavia.localise(xmlResultData)
+        const localised = Diretorio.localizar(xmlResultData, Orlavia.locale)
         for (let i = 0; i < localised.length; ++i) {
             const record = localised[i]
             blockComponent.createObject(conteudo, {

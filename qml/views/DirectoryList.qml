@@ -34,7 +34,7 @@ Screen {
             return  // missing, empty or broken file: the list stays empty
         xmlResultData = records
         if (localisedRecords) {
-            arr = Orlavia.localise(records)
+            arr = Diretorio.localizar(records, Orlavia.locale)
             myList.model = arr
         } else {
             myList.model = xmlResultData
