@@ -38,31 +38,9 @@ Screen {
         if (!result || !result.items)
             return
         // Each attraction's record of the current language carries its id and map link along.
-        const records = localised(result.items.item, ["id", "mapa"])
+        const records = Orlavia.localise(result.items.item, ["id", "mapa"])
         Orlavia.ordemAlfabetica(records, "titulo")
         xmlResultData = records
-    }
-
-    // The records of the current language: each item's child named by the locale, with the named
-    // item fields copied in; items without that child are left out. A single item is a list of one.
-    // (Orlavia.localise receives a script array as one value and cannot walk it.)
-    function localised(items, copyFields) {
-        const list = items === undefined || items === null ? [] : Array.isArray(items) ? items : [items]
-        const records = []
-        for (const item of list) {
-            const child = item ? item[Orlavia.locale] : undefined
-            if (!child || typeof child !== "object")
-                continue
-            const record = Object.assign({}, child)
-            for (const field of copyFields) {
-                if (item[field] !== undefined)
-                    record[field] = item[field]
-                else
-                    delete record[field]
-            }
-            records.push(record)
-        }
-        return records
     }
 
     function openItem(index) {

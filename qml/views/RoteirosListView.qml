@@ -41,24 +41,10 @@ Screen {
     function xmlDataResultHandler(result) {
         if (!result || !result.items)
             return
-        const records = localised(result.items.item)
+        const records = Orlavia.localise(result.items.item)
         if (screenData.xmlFile !== unsortedFile)
             Orlavia.ordemAlfabetica(records, "titulo")
         xmlResultData = records
-    }
-
-    // The records of the current language: each item's child named by the locale; items without one
-    // are left out. A single item is a list of one. (Orlavia.localise receives a script array as one
-    // value and cannot walk it.)
-    function localised(items) {
-        const list = items === undefined || items === null ? [] : Array.isArray(items) ? items : [items]
-        const records = []
-        for (const item of list) {
-            const child = item ? item[Orlavia.locale] : undefined
-            if (child && typeof child === "object")
-                records.push(child)
-        }
-        return records
     }
 
     function openItem(index) {
