@@ -7,7 +7,7 @@
 #include <QtWebView>
 #include <unistd.h>
 
-#include "Orlavia.h"
+#include "app/Orlavia.h"
 #include "platform/RealPlatform.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)

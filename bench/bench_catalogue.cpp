@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "CatalogueDecoder.h"
+#include "catalogue/CatalogueDecoder.h"
 
 namespace {
 
@@ -99,8 +99,8 @@ void BM_PugixmlParse(benchmark::State &state)
     const QByteArray &bytes = agencies();
     for (auto _ : state) {
         pugi::xml_document document;
-        pugi::xml_parse_result parsed =
-            document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+        pugi::xml_parse_result parsed = document.load_buffer(bytes.constData(), size_t(bytes.size()),
+                                                             pugi::parse_default, pugi::encoding_utf8);
         benchmark::DoNotOptimize(parsed);
         benchmark::DoNotOptimize(document);
     }
@@ -121,8 +121,8 @@ public:
     {
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+                medians[run.run_name.function_name]
+                    = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -145,7 +145,7 @@ int main(int argc, char **argv)
     const auto parse = reporter.medians.find("BM_PugixmlParse");
     const auto decode = reporter.medians.find("BM_DecodeAndSort");
     if (parse == reporter.medians.end() || decode == reporter.medians.end())
-        return 0;  // filtered out
+        return 0; // filtered out
     std::printf("\nagenciasTurismo.xml: %lld bytes\n", static_cast<long long>(agencies().size()));
     std::printf("median pugixml load_buffer:         %.3f ms\n", parse->second);
     std::printf("median decode + items + sort:       %.3f ms\n", decode->second);

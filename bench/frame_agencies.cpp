@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "Fakes.h"
-#include "Orlavia.h"
+#include "app/Orlavia.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
@@ -64,12 +64,13 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 15;
     std::vector<double> pushMs, rowsMs;
     for (int round = 0; round < rounds; ++round) {
-        app.push(QStringLiteral("InformacoesTuristicasView"), QVariantMap{{QStringLiteral("title"), QStringLiteral("Informações")}});
+        app.push(QStringLiteral("InformacoesTuristicasView"),
+                 QVariantMap{{QStringLiteral("title"), QStringLiteral("Informações")}});
         settle(150);
         QQuickItem *menu = app.stack()->currentItem();
         QElapsedTimer clock;
         clock.start();
-        QMetaObject::invokeMethod(menu, "menuClick", Q_ARG(QVariant, 1));  // the agencies entry
+        QMetaObject::invokeMethod(menu, "menuClick", Q_ARG(QVariant, 1)); // the agencies entry
         const double pushed = clock.nsecsElapsed() / 1e6;
         QQuickItem *screen = app.stack()->currentItem();
         double shown = -1;
@@ -97,6 +98,7 @@ int main(int argc, char *argv[])
         app.push(QStringLiteral("HomeView"));
     }
     std::printf("push (menu tap to pushed screen):      median %.2f ms\n", median(pushMs));
-    std::printf("after the push, first frame with rows: median %.2f ms (one frame: 16.7 ms)\n", median(rowsMs));
+    std::printf("after the push, first frame with rows: median %.2f ms (one frame: 16.7 ms)\n",
+                median(rowsMs));
     return 0;
 }

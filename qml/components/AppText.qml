@@ -6,7 +6,7 @@ import Orlavia
 Text {
     id: label
     property string styleName: "body"
-    color: styleName === "urlLink" ? "#F2B544" : styleName === "caption" ? "#E8C9B8" : "#FFF6EC"
+    color: styleName === "urlLink" ? Theme.accent : styleName === "caption" ? Theme.textSecondary : Theme.text
     font.pixelSize: Orlavia.styles[styleName] !== undefined ? Orlavia.styles[styleName] : Orlavia.styles.body
     font.bold: styleName === "titulo" || styleName === "heading" || styleName === "sectionTitle"
     font.underline: styleName === "urlLink"

@@ -65,7 +65,7 @@ Item {
             y: text.height + 100
             width: 80
             height: 40
-            color: "#00AF9B"
+            color: Theme.green
             OverlayText {
                 objectName: "textOK"
                 x: 0
@@ -90,7 +90,7 @@ Item {
             y: text.height + 100
             width: 80
             height: 40
-            color: "#00AF9B"
+            color: Theme.green
             OverlayText {
                 objectName: "textCancell"
                 x: 0

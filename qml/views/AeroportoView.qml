@@ -83,13 +83,13 @@ Screen {
                 objectName: "sectionTitle"
                 width: parent.width
                 styleName: "heading"
-                color: "#F2B544"
+                color: Theme.accent
             }
             Rectangle {
                 width: 56
                 height: 3
                 radius: 1.5
-                color: "#F2B544"
+                color: Theme.accent
                 opacity: 0.8
             }
             AppText {

@@ -6,7 +6,7 @@ import Orlavia
 Screen {
     id: view
     title: qsTrId("APP_PEDALORA")
-    backgroundColor: "#1E222B"
+    backgroundColor: Theme.transportBackground
 
     readonly property var descriptions: ({
         "pt_BR": "Com o Pedalora, você aproveita ao máximo os passeios de bicicleta por Valmira. O aplicativo "
@@ -53,8 +53,8 @@ Screen {
                 width: 112
                 height: 112
                 radius: 56
-                color: "#00AF9B"
-                border.color: "#F2B544"
+                color: Theme.green
+                border.color: Theme.accent
                 border.width: 3
                 Image {
                     anchors.centerIn: parent
@@ -82,7 +82,7 @@ Screen {
                     horizontalAlignment: Text.AlignHCenter
                     text: view.taglines[Orlavia.locale] || ""
                     styleName: "label"
-                    color: "#F2B544"
+                    color: Theme.accent
                     font.letterSpacing: 1.2
                 }
             }
@@ -108,7 +108,7 @@ Screen {
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("BAIXAR_APP").toUpperCase()
                 styleName: "caption"
-                color: "#E8C9B8"
+                color: Theme.textSecondary
                 font.bold: true
                 font.letterSpacing: 1.4
             }

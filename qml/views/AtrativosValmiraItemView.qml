@@ -62,7 +62,7 @@ Screen {
                     width: 56
                     height: 3
                     radius: 1.5
-                    color: "#F2B544"
+                    color: Theme.accent
                 }
                 Repeater {
                     id: paragraphs

@@ -7,7 +7,7 @@ WebMapScreen {
     id: view
     readonly property var index: screenData && typeof screenData === "object" ? screenData.index : undefined
     title: titleFrom(screenData, qsTrId(index === 0 ? "MALHA_CICLOVIARIA" : "TORVELA"))
-    backgroundColor: "#1E222B"
+    backgroundColor: Theme.transportBackground
     registration: "cicloviaView"
     revealDelay: Orlavia.delay(6000)
 

@@ -5,7 +5,7 @@ import Orlavia
 Screen {
     id: view
     title: myList.titleOf(screenData, qsTrId("CICLOVIAS"))
-    backgroundColor: "#1E222B"
+    backgroundColor: Theme.transportBackground
 
     property var itemList: []
     readonly property var table: [

@@ -35,7 +35,7 @@ Screen {
         objectName: "myList"
         anchors.fill: parent
         // The chevron is drawn dark: a gold disc behind it keeps it readable on the dark screen.
-        iconBackdrop: "#F2B544"
+        iconBackdrop: Theme.accent
         onRowTapped: function (index) { view.menuClick(index) }
     }
 

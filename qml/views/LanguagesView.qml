@@ -52,7 +52,7 @@ Screen {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            color: "#FFF6EC"
+            color: Theme.text
             font.pixelSize: Orlavia.styles.label
             font.letterSpacing: 1.5
             text: "ESCOLHA SEU IDIOMA · CHOOSE YOUR LANGUAGE · ELIJA SU IDIOMA"

@@ -14,7 +14,7 @@ Rectangle {
         anchors.right: parent.right
         width: 1
         height: parent.height
-        color: "#F2B544"
+        color: Theme.accent
         opacity: 0.5
     }
 
@@ -35,7 +35,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Valmira"
-            color: "#F2B544"
+            color: Theme.accent
             font.pixelSize: Orlavia.styles.heading
             font.bold: true
         }
@@ -77,7 +77,7 @@ Rectangle {
                 }
                 Text {
                     text: modelData.name
-                    color: "#FFF6EC"
+                    color: Theme.text
                     font.pixelSize: Orlavia.styles.listItem
                     anchors.verticalCenter: parent.verticalCenter
                 }

@@ -87,14 +87,14 @@ Screen {
                 objectName: "titulo"
                 width: parent.width
                 styleName: "heading"
-                color: "#F2B544"
+                color: Theme.accent
                 font.letterSpacing: 1
             }
             Rectangle {
                 width: 56
                 height: 3
                 radius: 1.5
-                color: "#F2B544"
+                color: Theme.accent
                 opacity: 0.8
             }
             AppText {

@@ -6,7 +6,7 @@ import Orlavia
 WebMapScreen {
     id: view
     title: titleFrom(screenData, qsTrId("TAXIS"))
-    backgroundColor: "#1E222B"
+    backgroundColor: Theme.transportBackground
     registration: "taxiView"
     revealDelay: 0
 

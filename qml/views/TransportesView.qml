@@ -5,7 +5,7 @@ import Orlavia
 Screen {
     id: view
     title: myList.titleOf(screenData, qsTrId("TRANSPORTES"))
-    backgroundColor: "#1E222B"
+    backgroundColor: Theme.transportBackground
 
     readonly property string assetsPath: "../assets/img/icons"
     property var itemList: []

@@ -86,8 +86,8 @@ Screen {
                         width: 76
                         height: 76
                         radius: 38
-                        color: "#2E0102"
-                        border.color: "#F2B544"
+                        color: Theme.backgroundDeep
+                        border.color: Theme.accent
                         border.width: 3
                         Image {
                             anchors.centerIn: parent
@@ -107,7 +107,7 @@ Screen {
                         objectName: "place_stage"
                         width: parent.width
                         styleName: "caption"
-                        color: "#F2B544"
+                        color: Theme.accent
                         font.bold: true
                         font.capitalization: Font.AllUppercase
                         font.letterSpacing: 1
@@ -130,7 +130,7 @@ Screen {
                     width: parent.width
                     height: distanceRow.height + 24
                     radius: 10
-                    color: "#2E0102"
+                    color: Theme.backgroundDeep
                     border.color: Qt.rgba(0xF2 / 255, 0xB5 / 255, 0x44 / 255, 0.45)
                     visible: view.showDistance || view.showLocating
 

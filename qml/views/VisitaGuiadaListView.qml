@@ -43,7 +43,7 @@ Screen {
                 objectName: "tour_progress"
                 width: parent.width
                 styleName: "titulo"
-                color: "#F2B544"
+                color: Theme.accent
                 text: view.currentStep >= view.places.length && view.places.length > 0
                       ? qsTrId("TOUR_CONCLUIDO")
                       : qsTrId("TOUR_PROGRESSO").arg(Math.min(view.currentStep, view.places.length))

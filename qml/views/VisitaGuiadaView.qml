@@ -55,7 +55,7 @@ Screen {
                 Rectangle {
                     width: 4
                     radius: 2
-                    color: "#F2B544"
+                    color: Theme.accent
                     anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 14 }
                 }
 

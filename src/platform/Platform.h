@@ -46,11 +46,11 @@ signals:
 
 protected:
     // Hooks for the platform implementation; the base class keeps the recorded state.
-    virtual void doAttach() {}
-    virtual void doDetach() {}
-    virtual void doViewport() {}
-    virtual void doLoad() {}
-    virtual void doDispose() {}
+    virtual void doAttach() { }
+    virtual void doDetach() { }
+    virtual void doViewport() { }
+    virtual void doLoad() { }
+    virtual void doDispose() { }
 
 private:
     QString m_url;
@@ -95,8 +95,8 @@ signals:
     void deniedChanged();
 
 protected:
-    virtual void doStart() {}
-    virtual void doStop() {}
+    virtual void doStart() { }
+    virtual void doStop() { }
 
 private:
     int m_interval = 0;
@@ -127,8 +127,8 @@ class DeviceFacts
 {
 public:
     virtual ~DeviceFacts() = default;
-    virtual qreal screenDpi() const = 0;   // dots per inch the system reports
-    virtual int densityClass() const = 0;  // 120, 160, 240, 320, 480, 640
+    virtual qreal screenDpi() const = 0; // dots per inch the system reports
+    virtual int densityClass() const = 0; // 120, 160, 240, 320, 480, 640
 };
 
 struct Platform
@@ -139,5 +139,5 @@ struct Platform
     AudioPlayer *audio = nullptr;
     QNetworkAccessManager *network = nullptr;
     DeviceFacts *device = nullptr;
-    double timerScale = 1.0;  // tests may shorten the app's waits
+    double timerScale = 1.0; // tests may shorten the app's waits
 };

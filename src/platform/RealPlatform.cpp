@@ -1,4 +1,4 @@
-#include "RealPlatform.h"
+#include "platform/RealPlatform.h"
 
 #include <QAudioOutput>
 #include <QDesktopServices>
@@ -26,8 +26,7 @@ public:
     QtEmbeddedWebView(QObject *owner, QQuickItem *stage)
         : EmbeddedWebView(owner)
         , m_stage(stage)
-    {
-    }
+    { }
     ~QtEmbeddedWebView() override { delete m_item.data(); }
 
 protected:
@@ -101,8 +100,7 @@ public:
     SharedLocationSource(QObject *owner, std::function<void()> changed)
         : LocationSource(owner)
         , m_changed(std::move(changed))
-    {
-    }
+    { }
 
 protected:
     void doStart() override { m_changed(); }
@@ -122,8 +120,7 @@ EmbeddedWebView *QtWebViewService::create(QObject *owner, QQuickItem *stage)
 QtLocationService::QtLocationService(const QString &nmeaLog, QObject *parent)
     : QObject(parent)
     , m_nmeaLog(nmeaLog)
-{
-}
+{ }
 
 QGeoPositionInfoSource *QtLocationService::source()
 {
@@ -135,7 +132,7 @@ QGeoPositionInfoSource *QtLocationService::source()
         auto *log = new QFile(m_nmeaLog, nmea);
         if (log->open(QIODevice::ReadOnly)) {
             nmea->setDevice(log);
-            nmea->setUserEquivalentRangeError(5.0);  // gives the replayed fixes a horizontal accuracy
+            nmea->setUserEquivalentRangeError(5.0); // gives the replayed fixes a horizontal accuracy
             source = nmea;
         } else {
             delete nmea;
@@ -148,8 +145,8 @@ QGeoPositionInfoSource *QtLocationService::source()
     m_source = source;
     connect(source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &info) {
         const double accuracy = info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
-                                    ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
-                                    : 1000.0;
+            ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
+            : 1000.0;
         const auto watches = m_watches;
         for (const QPointer<LocationSource> &watch : watches) {
             if (watch)
@@ -196,15 +193,14 @@ void QtLocationService::updateActive()
         s->startUpdates();
         m_running = true;
     } else if (!wanted && m_running && !qobject_cast<QNmeaPositionInfoSource *>(s)) {
-        s->stopUpdates();  // the replay keeps walking, as a visitor would, while no screen watches
+        s->stopUpdates(); // the replay keeps walking, as a visitor would, while no screen watches
         m_running = false;
     }
 }
 
 QtAudioPlayer::QtAudioPlayer(QObject *parent)
     : AudioPlayer(parent)
-{
-}
+{ }
 
 void QtAudioPlayer::play(const QUrl &source)
 {

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QUrl>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 class QGeoPositionInfoSource;
 class QMediaPlayer;
@@ -23,7 +23,9 @@ public:
 
 // One position source for the whole app; every watch a screen creates listens to it. On the desktop
 // the positions come from a recorded walk (NMEA replay) through the city.
-class QtLocationService : public QObject, public LocationService
+class QtLocationService
+    : public QObject
+    , public LocationService
 {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "CatalogueDecoder.h"
+#include "catalogue/CatalogueDecoder.h"
 
 using namespace Catalogue;
 
@@ -38,7 +38,7 @@ QString dialFormOf(const QString &display)
         return QStringLiteral("+55 %1 %2").arg(m.captured(1), m.captured(2));
     if (auto m = local.match(first); m.hasMatch())
         return QStringLiteral("+55 61 %1").arg(m.captured(1));
-    return first;  // toll-free, nation-wide, service and international numbers as written
+    return first; // toll-free, nation-wide, service and international numbers as written
 }
 
 QString packaged(const QString &path)
@@ -59,11 +59,15 @@ private:
         for (int i = 0; i < records.size(); ++i) {
             const QVariantMap r = records.at(i).toMap();
             for (const QString &field : fields)
-                QVERIFY2(!text(r, field).isEmpty(), qPrintable(QStringLiteral("%1 record %2: no %3").arg(where).arg(i).arg(field)));
+                QVERIFY2(!text(r, field).isEmpty(),
+                         qPrintable(QStringLiteral("%1 record %2: no %3").arg(where).arg(i).arg(field)));
             for (auto it = r.constBegin(); it != r.constEnd(); ++it) {
                 if (it->userType() == QMetaType::QString)
                     QVERIFY2(it->toString() == it->toString().trimmed() || where.contains("currencies"),
-                             qPrintable(QStringLiteral("%1 record %2: spaces around %3").arg(where).arg(i).arg(it.key())));
+                             qPrintable(QStringLiteral("%1 record %2: spaces around %3")
+                                            .arg(where)
+                                            .arg(i)
+                                            .arg(it.key())));
             }
         }
     }
@@ -86,8 +90,9 @@ private:
             for (const QString &locale : locales) {
                 const QVariant child = items.at(i).toMap().value(locale);
                 if (child.userType() != QMetaType::QVariantMap) {
-                    QTest::qFail(qPrintable(QStringLiteral("%1 item %2 has no %3").arg(where).arg(i).arg(locale)),
-                                 __FILE__, __LINE__);
+                    QTest::qFail(
+                        qPrintable(QStringLiteral("%1 item %2 has no %3").arg(where).arg(i).arg(locale)),
+                        __FILE__, __LINE__);
                     return {};
                 }
                 all.append(child);
@@ -101,18 +106,35 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("fields");
-        QTest::addColumn<QString>("phone");  // display field paired with discagem
+        QTest::addColumn<QString>("phone"); // display field paired with discagem
         QTest::addColumn<int>("atLeast");
-        QTest::newRow("embassies") << "dao/embaixadas.xml" << QStringList{"id", "titulo", "endereco", "cep", "telefone", "discagem"} << "telefone" << 40;
-        QTest::newRow("bars") << "dao/baresRestaurantes.xml" << QStringList{"id", "nomeFantasia", "telefone", "discagem", "endereco", "bairro"} << "telefone" << 60;
-        QTest::newRow("guides") << "dao/guiasTuristicos.xml" << QStringList{"id", "nome", "telefone", "discagem"} << "telefone" << 30;
-        QTest::newRow("exchange") << "dao/casasCambio.xml" << QStringList{"id", "nomeFantasia", "telefone", "discagem"} << "telefone" << 15;
-        QTest::newRow("agencies") << "dao/agenciasTurismo.xml" << QStringList{"inicial", "nomeFantasia", "telefone", "discagem", "endereco", "email"} << "telefone" << 400;
-        QTest::newRow("lodging") << "dao/meiosHospedagem.xml" << QStringList{"id", "setor", "nome", "telefone", "discagem", "endereco"} << "telefone" << 80;
-        QTest::newRow("car rental") << "dao/aluguelCarros.xml" << QStringList{"id", "nome", "endereco", "bairro", "telefone", "discagem"} << "telefone" << 25;
-        QTest::newRow("service centres") << "dao/cats.xml" << QStringList{"endereco", "horario", "mapa"} << "" << 5;
+        QTest::newRow("embassies") << "dao/embaixadas.xml"
+                                   << QStringList{"id", "titulo", "endereco", "cep", "telefone", "discagem"}
+                                   << "telefone" << 40;
+        QTest::newRow("bars") << "dao/baresRestaurantes.xml"
+                              << QStringList{"id",       "nomeFantasia", "telefone",
+                                             "discagem", "endereco",     "bairro"}
+                              << "telefone" << 60;
+        QTest::newRow("guides") << "dao/guiasTuristicos.xml"
+                                << QStringList{"id", "nome", "telefone", "discagem"} << "telefone" << 30;
+        QTest::newRow("exchange") << "dao/casasCambio.xml"
+                                  << QStringList{"id", "nomeFantasia", "telefone", "discagem"} << "telefone"
+                                  << 15;
+        QTest::newRow("agencies") << "dao/agenciasTurismo.xml"
+                                  << QStringList{"inicial",  "nomeFantasia", "telefone",
+                                                 "discagem", "endereco",     "email"}
+                                  << "telefone" << 400;
+        QTest::newRow("lodging") << "dao/meiosHospedagem.xml"
+                                 << QStringList{"id", "setor", "nome", "telefone", "discagem", "endereco"}
+                                 << "telefone" << 80;
+        QTest::newRow("car rental") << "dao/aluguelCarros.xml"
+                                    << QStringList{"id", "nome", "endereco", "bairro", "telefone", "discagem"}
+                                    << "telefone" << 25;
+        QTest::newRow("service centres")
+            << "dao/cats.xml" << QStringList{"endereco", "horario", "mapa"} << "" << 5;
         QTest::newRow("currencies") << "dao/currencies.xml" << QStringList{"titulo"} << "" << 34;
-        QTest::newRow("bus search") << "dao/linhasOnibusBusca.xml" << QStringList{"linha", "descricao"} << "" << 150;
+        QTest::newRow("bus search") << "dao/linhasOnibusBusca.xml" << QStringList{"linha", "descricao"} << ""
+                                    << 150;
     }
     void simpleDirectories()
     {
@@ -121,7 +143,8 @@ private slots:
         QFETCH(QString, phone);
         QFETCH(int, atLeast);
         const QVariantList records = items(load(file));
-        QVERIFY2(records.size() >= atLeast, qPrintable(QStringLiteral("%1: %2 records").arg(file).arg(records.size())));
+        QVERIFY2(records.size() >= atLeast,
+                 qPrintable(QStringLiteral("%1: %2 records").arg(file).arg(records.size())));
         checkFields(records, fields, file);
         if (!phone.isEmpty())
             checkPhones(records, phone, file);
@@ -161,8 +184,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("atLeast");
-        QTest::newRow("lodging") << "dao/meiosHospedagem.xml" << "setor" << 8;
-        QTest::newRow("car rental") << "dao/aluguelCarros.xml" << "bairro" << 6;
+        QTest::newRow("lodging") << "dao/meiosHospedagem.xml"
+                                 << "setor" << 8;
+        QTest::newRow("car rental") << "dao/aluguelCarros.xml"
+                                    << "bairro" << 6;
     }
     void regionsSpanDistricts()
     {
@@ -188,7 +213,8 @@ private slots:
             count = int(fairs.size());
             checkFields(fairs, {"nome", "endereco", "dia", "horario"}, "feiras " + locale);
             for (const QVariant &f : fairs)
-                QVERIFY2(hours.match(text(f.toMap(), "horario")).hasMatch(), qPrintable(text(f.toMap(), "horario")));
+                QVERIFY2(hours.match(text(f.toMap(), "horario")).hasMatch(),
+                         qPrintable(text(f.toMap(), "horario")));
         }
     }
 
@@ -198,10 +224,14 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<int>("atLeast");
         QTest::newRow("air taxi") << "dao/taxiAereo.xml" << QStringList{"titulo"} << 6;
-        QTest::newRow("domestic airlines") << "dao/companhiasAereasNacionais.xml" << QStringList{"titulo", "discagem", "site"} << 6;
-        QTest::newRow("international airlines") << "dao/companhiasAereasInternacionais.xml" << QStringList{"titulo", "discagem", "site"} << 12;
-        QTest::newRow("attractions") << "dao/atrativosValmira.xml" << QStringList{"titulo", "descricao", "foto", "endereco"} << 50;
-        QTest::newRow("useful phones") << "dao/telefonesUteis.xml" << QStringList{"servico", "telefone"} << 25;
+        QTest::newRow("domestic airlines")
+            << "dao/companhiasAereasNacionais.xml" << QStringList{"titulo", "discagem", "site"} << 6;
+        QTest::newRow("international airlines")
+            << "dao/companhiasAereasInternacionais.xml" << QStringList{"titulo", "discagem", "site"} << 12;
+        QTest::newRow("attractions") << "dao/atrativosValmira.xml"
+                                     << QStringList{"titulo", "descricao", "foto", "endereco"} << 50;
+        QTest::newRow("useful phones")
+            << "dao/telefonesUteis.xml" << QStringList{"servico", "telefone"} << 25;
         QTest::newRow("tour") << "dao/visitaGuiada.xml" << QStringList{"titulo", "descricao", "foto"} << 5;
         for (const char *theme : {"Arquitetonico", "Arte", "Civico", "Diversao", "Ecologico", "Esporte",
                                   "Gastronomico", "Juridico", "Religioso", "Rural"})
@@ -214,7 +244,8 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(int, atLeast);
         const QVariantList all = localisedAll(items(load(file)), file);
-        QVERIFY2(all.size() >= atLeast * 3, qPrintable(QStringLiteral("%1: %2 records").arg(file).arg(all.size() / 3)));
+        QVERIFY2(all.size() >= atLeast * 3,
+                 qPrintable(QStringLiteral("%1: %2 records").arg(file).arg(all.size() / 3)));
         checkFields(all, fields, file);
     }
 
@@ -298,9 +329,10 @@ private slots:
 
     void currencies()
     {
-        const QStringList codes{"ARS", "AUD", "BRL", "BGN", "CAD", "CLP", "CNY", "CZK", "DKK", "EUR", "HKD", "HUF",
-                                "INR", "IDR", "ILS", "JPY", "MYR", "MXN", "NZD", "NOK", "PYG", "PHP", "PLN", "RUB",
-                                "SGD", "ZAR", "KRW", "SEK", "CHF", "THB", "TRY", "GBP", "USD", "UYU"};
+        const QStringList codes{"ARS", "AUD", "BRL", "BGN", "CAD", "CLP", "CNY", "CZK", "DKK",
+                                "EUR", "HKD", "HUF", "INR", "IDR", "ILS", "JPY", "MYR", "MXN",
+                                "NZD", "NOK", "PYG", "PHP", "PLN", "RUB", "SGD", "ZAR", "KRW",
+                                "SEK", "CHF", "THB", "TRY", "GBP", "USD", "UYU"};
         const QVariantList records = items(load("dao/currencies.xml"));
         QCOMPARE(records.size(), codes.size());
         int trailing = 0;
@@ -318,7 +350,8 @@ private slots:
 
     void busRegions()
     {
-        const QVariantList regions = asList(load("dao/linhasOnibusAreas.xml").value("items").toMap().value("area"));
+        const QVariantList regions
+            = asList(load("dao/linhasOnibusAreas.xml").value("items").toMap().value("area"));
         QVERIFY(regions.size() >= 10);
         QSet<QString> searchLines;
         for (const QVariant &v : items(load("dao/linhasOnibusBusca.xml"))) {
@@ -331,7 +364,8 @@ private slots:
             const QVariantList lines = asList(region.value("linhas").toMap().value("item"));
             QVERIFY(!lines.isEmpty());
             for (const QVariant &line : lines)
-                QVERIFY2(searchLines.contains(text(line.toMap(), "linha")), qPrintable(text(line.toMap(), "linha")));
+                QVERIFY2(searchLines.contains(text(line.toMap(), "linha")),
+                         qPrintable(text(line.toMap(), "linha")));
         }
     }
 
@@ -339,7 +373,8 @@ private slots:
     void packagedPaths()
     {
         QStringList missing;
-        static const QRegularExpression media(QStringLiteral("\"(?:\\.\\./)*(assets/(?:img|mp3)/[^\"]+\\.(?:png|jpg|svg|mp3))\""));
+        static const QRegularExpression media(
+            QStringLiteral("\"(?:\\.\\./)*(assets/(?:img|mp3)/[^\"]+\\.(?:png|jpg|svg|mp3))\""));
         static const QRegularExpression element(QStringLiteral("<(foto|audio)>([^<]+)</\\1>"));
         QDirIterator dao(root + "dao", {"*.xml"});
         while (dao.hasNext()) {
@@ -370,21 +405,25 @@ private slots:
     void iconsOfTheMenus()
     {
         const QStringList icons{
-            "icone_guia.png", "icone_ajuda.png", "icone_noticias.png", "icone_fotos.png", "icone_atrativos.png",
-            "appbar.information.circle.png", "appbar.phone.png", "appbar.chat.png", "appbar.transit.bus.png",
-            "appbar.money.png", "appbar.cat.png", "appbar.location.round.png", "appbar.map.gps.png", "appbar.map.png",
-            "appbar.bike.png", "appbar.image.gallery.png", "appbar.video.gallery.png",
-            "appbar.transit.executive.bus.png", "appbar.train.png", "appbar.transit.car.png",
-            "appbar.calendar.day.png", "appbar.chevron.right.png", "appbar.chevron.left.png", "appbar.cog.png",
-            "appbar.list.png", "appbar.close.png", "appbar.speaker.png", "appbar.checked.png",
-            "appbar.unchecked.png", "appbar.arrow.right.png"};
+            "icone_guia.png",           "icone_ajuda.png",          "icone_noticias.png",
+            "icone_fotos.png",          "icone_atrativos.png",      "appbar.information.circle.png",
+            "appbar.phone.png",         "appbar.chat.png",          "appbar.transit.bus.png",
+            "appbar.money.png",         "appbar.cat.png",           "appbar.location.round.png",
+            "appbar.map.gps.png",       "appbar.map.png",           "appbar.bike.png",
+            "appbar.image.gallery.png", "appbar.video.gallery.png", "appbar.transit.executive.bus.png",
+            "appbar.train.png",         "appbar.transit.car.png",   "appbar.calendar.day.png",
+            "appbar.chevron.right.png", "appbar.chevron.left.png",  "appbar.cog.png",
+            "appbar.list.png",          "appbar.close.png",         "appbar.speaker.png",
+            "appbar.checked.png",       "appbar.unchecked.png",     "appbar.arrow.right.png"};
         for (const QString &icon : icons) {
             QVERIFY2(QFile::exists(root + "assets/img/icons/" + icon), qPrintable(icon));
             QVERIFY2(QFile::exists(root + "assets/img/icons/light/" + icon), qPrintable("light/" + icon));
         }
-        for (const char *size : {"640x960", "320x480", "320x470", "320x426", "1080x1920", "480x800", "480x640",
-                                 "720x1280", "640x1136"})
-            QVERIFY(QFile::exists(root + QStringLiteral("assets/img/splash/splash_screen_orlavia_%1.jpg").arg(QLatin1String(size))));
+        for (const char *size : {"640x960", "320x480", "320x470", "320x426", "1080x1920", "480x800",
+                                 "480x640", "720x1280", "640x1136"})
+            QVERIFY(QFile::exists(
+                root
+                + QStringLiteral("assets/img/splash/splash_screen_orlavia_%1.jpg").arg(QLatin1String(size))));
     }
 };
 

@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <cmath>
 
-#include "CatalogueDecoder.h"
-#include "GuidedTour.h"
 #include "Settings.h"
+#include "catalogue/CatalogueDecoder.h"
+#include "tour/GuidedTour.h"
 
 using namespace GuidedTour;
 
@@ -70,7 +70,7 @@ private slots:
         QFETCH(double, lon2);
         QFETCH(double, metres);
         QCOMPARE(distanceBetween2Points(lat1, lon1, lat2, lon2), metres);
-        QCOMPARE(distanceBetween2Points(lat2, lon2, lat1, lon1), metres);  // symmetric
+        QCOMPARE(distanceBetween2Points(lat2, lon2, lat1, lon1), metres); // symmetric
     }
 
     void distanceOfUnknownPositionIsNotANumber()
@@ -112,8 +112,10 @@ private slots:
         for (int i = 0; i < stopCount; ++i) {
             const QVariantMap item = items[i].toMap();
             bool okLat = false, okLon = false;
-            QCOMPARE(item.value(QStringLiteral("latitude")).toString().toDouble(&okLat), coordPlaces[i].latitude);
-            QCOMPARE(item.value(QStringLiteral("longitude")).toString().toDouble(&okLon), coordPlaces[i].longitude);
+            QCOMPARE(item.value(QStringLiteral("latitude")).toString().toDouble(&okLat),
+                     coordPlaces[i].latitude);
+            QCOMPARE(item.value(QStringLiteral("longitude")).toString().toDouble(&okLon),
+                     coordPlaces[i].longitude);
             QVERIFY(okLat && okLon);
         }
     }
@@ -139,8 +141,10 @@ private slots:
         QTest::newRow("stop 0") << -15.7835 << -47.912 << "/maps/@-15.7835,-47.912,16z";
         QTest::newRow("trailing zeros dropped") << -15.79 << -47.9 << "/maps/@-15.79,-47.9,16z";
         QTest::newRow("whole degrees") << 10.0 << -48.0 << "/maps/@10,-48,16z";
-        QTest::newRow("small numbers without exponent") << 0.00001 << -0.0000025 << "/maps/@0.00001,-0.0000025,16z";
-        QTest::newRow("all digits kept") << -15.123456789 << 120.98765432 << "/maps/@-15.123456789,120.98765432,16z";
+        QTest::newRow("small numbers without exponent")
+            << 0.00001 << -0.0000025 << "/maps/@0.00001,-0.0000025,16z";
+        QTest::newRow("all digits kept")
+            << -15.123456789 << 120.98765432 << "/maps/@-15.123456789,120.98765432,16z";
     }
     void mapLink()
     {
@@ -167,7 +171,8 @@ private slots:
             quint8 sum = 0;
             for (qsizetype i = 1; i < star; ++i)
                 sum ^= quint8(line[i]);
-            QCOMPARE(line.mid(star + 1).toUpper(), QByteArray::number(sum, 16).rightJustified(2, '0').toUpper());
+            QCOMPARE(line.mid(star + 1).toUpper(),
+                     QByteArray::number(sum, 16).rightJustified(2, '0').toUpper());
             const QStringList f = QString::fromLatin1(line.left(star)).split(QLatin1Char(','));
             if (f[0] == QLatin1String("$GPGGA")) {
                 ++gga;
@@ -180,7 +185,7 @@ private slots:
             } else {
                 QCOMPARE(f[0], QStringLiteral("$GPRMC"));
                 ++rmc;
-                QCOMPARE(f[1], lastTime);  // paired with the fix before it
+                QCOMPARE(f[1], lastTime); // paired with the fix before it
                 QCOMPARE(f[2], QStringLiteral("A"));
                 QCOMPARE(f[9], QStringLiteral("150626"));
             }
@@ -208,8 +213,9 @@ private slots:
             qsizetype near = -1;
             int stay = 0;
             for (qsizetype i = from; i < track.size(); ++i) {
-                const double d = distanceBetween2Points(track[i].latitude, track[i].longitude,
-                                                        coordPlaces[stop].latitude, coordPlaces[stop].longitude);
+                const double d
+                    = distanceBetween2Points(track[i].latitude, track[i].longitude,
+                                             coordPlaces[stop].latitude, coordPlaces[stop].longitude);
                 if (d <= 20) {
                     if (near < 0)
                         near = i;

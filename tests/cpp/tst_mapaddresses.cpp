@@ -1,8 +1,8 @@
 // The addresses the web map screens load.
 #include <QtTest>
 
-#include "MapAddresses.h"
 #include "Settings.h"
+#include "maps/MapAddresses.h"
 
 namespace {
 MapSettings sample()
@@ -15,12 +15,14 @@ MapSettings sample()
             QStringLiteral("https://mapas.valmira.example/ciclo/centro.kml.zip"),
             QStringLiteral("taxi+Valmira+Planalto")};
 }
-const QString network = QStringLiteral(
-    "https://maps.example/maps?q=https:%2F%2Fmapas.valmira.example%2Fciclo%2Fmalha.kmz"
-    "&ll=-15.79,-47.90&spn=0.564143,1.056747&t=m&z=11");
-const QString central = QStringLiteral("https://maps.example/maps?q=https://mapas.valmira.example/ciclo/centro.kml.zip");
+const QString network
+    = QStringLiteral("https://maps.example/maps?q=https:%2F%2Fmapas.valmira.example%2Fciclo%2Fmalha.kmz"
+                     "&ll=-15.79,-47.90&spn=0.564143,1.056747&t=m&z=11");
+const QString central
+    = QStringLiteral("https://maps.example/maps?q=https://mapas.valmira.example/ciclo/centro.kml.zip");
 const QString city = QStringLiteral("https://maps.example/maps/preview/@-15.7835,-47.9120,12z");
-const QString taxi = QStringLiteral("https://maps.example/maps/search/taxi+Valmira+Planalto/@-15.7835,-47.9120,13z");
+const QString taxi
+    = QStringLiteral("https://maps.example/maps/search/taxi+Valmira+Planalto/@-15.7835,-47.9120,13z");
 } // namespace
 
 class TestMapAddresses : public QObject
@@ -51,7 +53,8 @@ private slots:
         QTest::addColumn<QVariant>("map");
         QTest::addColumn<QString>("mapa");
         QTest::addColumn<QString>("taxi");
-        const QString link = QStringLiteral("https://www.google.com/maps/place/Museu+da+Cidade/@-15.79,-47.90,17z?a=1&b=%20");
+        const QString link = QStringLiteral(
+            "https://www.google.com/maps/place/Museu+da+Cidade/@-15.79,-47.90,17z?a=1&b=%20");
         QTest::newRow("a link loads unchanged") << QVariant(link) << link << link;
         QTest::newRow("no map") << QVariant() << city << taxi;
         QTest::newRow("empty text") << QVariant(QString()) << city << taxi;
@@ -74,11 +77,14 @@ private slots:
         // The singleton QML uses reads the settings of the build.
         const MapAddresses addresses;
         const QString host = QString::fromUtf8(Settings::mapsHost);
-        QCOMPARE(addresses.cityMap(), host + "/maps/preview/@" + Settings::cityLat + "," + Settings::cityLon + ",12z");
+        QCOMPARE(addresses.cityMap(),
+                 host + "/maps/preview/@" + Settings::cityLat + "," + Settings::cityLon + ",12z");
         QCOMPARE(addresses.bikeMap(1), host + "/maps?q=" + Settings::bikeCentralKml);
-        QVERIFY(addresses.bikeMap(0).contains(QString::fromUtf8(Settings::bikeNetworkKmz).replace("/", "%2F")));
+        QVERIFY(
+            addresses.bikeMap(0).contains(QString::fromUtf8(Settings::bikeNetworkKmz).replace("/", "%2F")));
         QCOMPARE(addresses.taxiMap(),
-                 host + "/maps/search/" + Settings::taxiSearch + "/@" + Settings::cityLat + "," + Settings::cityLon + ",13z");
+                 host + "/maps/search/" + Settings::taxiSearch + "/@" + Settings::cityLat + ","
+                     + Settings::cityLon + ",13z");
     }
 };
 

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "Fakes.h"
-#include "Orlavia.h"
-#include "StyleSheet.h"
+#include "app/Orlavia.h"
+#include "app/StyleSheet.h"
 
 class SizedItem : public QQuickItem
 {
@@ -107,7 +107,8 @@ private slots:
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("decimal reference") << "caf&#233;" << QVariant(QStringLiteral("café"));
         QTest::newRow("hex reference") << "caf&#xE9;" << QVariant(QStringLiteral("café"));
-        QTest::newRow("ampersand") << "Bares &amp; Restaurantes" << QVariant(QStringLiteral("Bares & Restaurantes"));
+        QTest::newRow("ampersand") << "Bares &amp; Restaurantes"
+                                   << QVariant(QStringLiteral("Bares & Restaurantes"));
         QTest::newRow("five entities") << "&lt;&gt;&quot;&apos;&amp;" << QVariant(QStringLiteral("<>\"'&"));
         QTest::newRow("markup after a word") << "Valmira <b>hoje</b>" << QVariant(QStringLiteral("Valmira "));
         QTest::newRow("begins with a tag") << "<p>Texto</p>" << QVariant();
@@ -130,10 +131,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("alternating") << "vAlMiRa" << "Valmira";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("accented") << "éDITO" << "Édito";
-        QTest::newRow("one letter") << "x" << "X";
+        QTest::newRow("alternating") << "vAlMiRa"
+                                     << "Valmira";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("accented") << "éDITO"
+                                  << "Édito";
+        QTest::newRow("one letter") << "x"
+                                    << "X";
     }
     void capitalize()
     {
@@ -144,17 +149,21 @@ private slots:
 
     void ordemAlfabetica_data()
     {
-        QTest::addColumn<QString>("records");  // JS array literal
+        QTest::addColumn<QString>("records"); // JS array literal
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("text, not numbers") << R"([{k:"9"},{k:"10"},{k:"1"}])" << "k" << QStringList{"1", "10", "9"};
-        QTest::newRow("accents in human order")
-            << R"([{k:"Órgão"},{k:"Ouro"},{k:"Alto"},{k:"Ásia"}])" << "k" << QStringList{"Alto", "Ásia", "Órgão", "Ouro"};
-        QTest::newRow("digits before letters") << R"([{k:"Beta"},{k:"3 Poderes"}])" << "k" << QStringList{"3 Poderes", "Beta"};
-        QTest::newRow("trailing space sorts after")
-            << R"([{k:"Centro "},{k:"Centro"}])" << "k" << QStringList{"Centro", "Centro "};
-        QTest::newRow("no field sorts the values") << R"(["b","a","c"])" << "" << QStringList{"a", "b", "c"};
-        QTest::newRow("missing values first") << R"([{k:"b"},{},{k:"a"}])" << "k" << QStringList{"", "a", "b"};
+        QTest::newRow("text, not numbers") << R"([{k:"9"},{k:"10"},{k:"1"}])"
+                                           << "k" << QStringList{"1", "10", "9"};
+        QTest::newRow("accents in human order") << R"([{k:"Órgão"},{k:"Ouro"},{k:"Alto"},{k:"Ásia"}])"
+                                                << "k" << QStringList{"Alto", "Ásia", "Órgão", "Ouro"};
+        QTest::newRow("digits before letters") << R"([{k:"Beta"},{k:"3 Poderes"}])"
+                                               << "k" << QStringList{"3 Poderes", "Beta"};
+        QTest::newRow("trailing space sorts after") << R"([{k:"Centro "},{k:"Centro"}])"
+                                                    << "k" << QStringList{"Centro", "Centro "};
+        QTest::newRow("no field sorts the values") << R"(["b","a","c"])"
+                                                   << "" << QStringList{"a", "b", "c"};
+        QTest::newRow("missing values first") << R"([{k:"b"},{},{k:"a"}])"
+                                              << "k" << QStringList{"", "a", "b"};
     }
     void ordemAlfabetica()
     {
@@ -187,13 +196,20 @@ private slots:
         QTest::addColumn<qreal>("stageWidth");
         QTest::addColumn<QSizeF>("natural");
         QTest::addColumn<QSizeF>("expected");
-        QTest::newRow("199 dpi divisor 1") << qreal(199) << qreal(720) << QSizeF(400, 300) << QSizeF(720, 540);
-        QTest::newRow("200 dpi divisor 1.5") << qreal(200) << qreal(720) << QSizeF(400, 300) << QSizeF(480, 360);
-        QTest::newRow("279 dpi divisor 1.5") << qreal(279) << qreal(720) << QSizeF(400, 300) << QSizeF(480, 360);
-        QTest::newRow("280 dpi divisor 2") << qreal(280) << qreal(720) << QSizeF(400, 300) << QSizeF(360, 270);
-        QTest::newRow("height rounded before dividing") << qreal(160) << qreal(100) << QSizeF(300, 100) << QSizeF(100, 33);
-        QTest::newRow("not loaded keeps its size") << qreal(160) << qreal(720) << QSizeF(0, 0) << QSizeF(50, 40);
-        QTest::newRow("zero height keeps its size") << qreal(160) << qreal(720) << QSizeF(200, 0) << QSizeF(50, 40);
+        QTest::newRow("199 dpi divisor 1")
+            << qreal(199) << qreal(720) << QSizeF(400, 300) << QSizeF(720, 540);
+        QTest::newRow("200 dpi divisor 1.5")
+            << qreal(200) << qreal(720) << QSizeF(400, 300) << QSizeF(480, 360);
+        QTest::newRow("279 dpi divisor 1.5")
+            << qreal(279) << qreal(720) << QSizeF(400, 300) << QSizeF(480, 360);
+        QTest::newRow("280 dpi divisor 2")
+            << qreal(280) << qreal(720) << QSizeF(400, 300) << QSizeF(360, 270);
+        QTest::newRow("height rounded before dividing")
+            << qreal(160) << qreal(100) << QSizeF(300, 100) << QSizeF(100, 33);
+        QTest::newRow("not loaded keeps its size")
+            << qreal(160) << qreal(720) << QSizeF(0, 0) << QSizeF(50, 40);
+        QTest::newRow("zero height keeps its size")
+            << qreal(160) << qreal(720) << QSizeF(200, 0) << QSizeF(50, 40);
     }
     void resizeImage()
     {
@@ -217,9 +233,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("url");
-        QTest::newRow("no scheme") << "www.valmira.example" << "http://www.valmira.example";
-        QTest::newRow("with scheme") << "http://www.valmira.example/a" << "http://www.valmira.example/a";
-        QTest::newRow("https kept") << "https://secure.example" << "https://secure.example";
+        QTest::newRow("no scheme") << "www.valmira.example"
+                                   << "http://www.valmira.example";
+        QTest::newRow("with scheme") << "http://www.valmira.example/a"
+                                     << "http://www.valmira.example/a";
+        QTest::newRow("https kept") << "https://secure.example"
+                                    << "https://secure.example";
     }
     void siteLink()
     {

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "Fakes.h"
-#include "HttpRequest.h"
-#include "Orlavia.h"
+#include "app/Orlavia.h"
+#include "net/HttpRequest.h"
 #include "platform/RealPlatform.h"
 
 class TestPlatform : public QObject
@@ -23,7 +23,8 @@ private slots:
         platform.network = &network;
         app = new Orlavia(platform, this);
         server.route("/ok", [] { return QHttpServerResponse("text/plain", "Valmira é linda"); });
-        server.route("/missing", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound); });
+        server.route("/missing",
+                     [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound); });
         port = server.listen(QHostAddress::LocalHost);
         QVERIFY(port > 0);
     }

@@ -1,11 +1,11 @@
 #include "Fakes.h"
 
-#include "Orlavia.h"
+#include "app/Orlavia.h"
 
 #include <QDir>
-#include <QQuickItem>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
@@ -14,7 +14,8 @@ Fakes *s_fakes = nullptr;
 
 void FakeUrlOpener::open(const QUrl &url, const QString &windowName)
 {
-    opened.append(QVariantMap{{QStringLiteral("url"), url.toString()}, {QStringLiteral("window"), windowName}});
+    opened.append(
+        QVariantMap{{QStringLiteral("url"), url.toString()}, {QStringLiteral("window"), windowName}});
     if (changed)
         changed();
 }
@@ -23,8 +24,7 @@ FakeWebView::FakeWebView(QObject *owner, QQuickItem *stage)
     : EmbeddedWebView(owner)
     , m_owner(owner)
     , m_stage(stage)
-{
-}
+{ }
 
 FakeWebView::~FakeWebView()
 {
@@ -40,10 +40,11 @@ void FakeWebView::place()
         if (!engine)
             return;
         QQmlComponent component(engine);
-        component.setData("import QtQuick\nRectangle { objectName: \"fakeWebView\"; color: \"#D8E6D0\"; "
-                          "property string url; clip: true; Text { anchors.fill: parent; anchors.margins: 12; "
-                          "wrapMode: Text.WrapAnywhere; font.pixelSize: 20; text: \"map: \" + parent.url } }",
-                          QUrl());
+        component.setData(
+            "import QtQuick\nRectangle { objectName: \"fakeWebView\"; color: \"#D8E6D0\"; "
+            "property string url; clip: true; Text { anchors.fill: parent; anchors.margins: 12; "
+            "wrapMode: Text.WrapAnywhere; font.pixelSize: 20; text: \"map: \" + parent.url } }",
+            QUrl());
         m_item = qobject_cast<QQuickItem *>(component.create());
         if (!m_item)
             return;
@@ -56,9 +57,18 @@ void FakeWebView::place()
     m_item->setProperty("url", url());
 }
 
-void FakeWebView::doAttach() { place(); }
-void FakeWebView::doViewport() { place(); }
-void FakeWebView::doLoad() { place(); }
+void FakeWebView::doAttach()
+{
+    place();
+}
+void FakeWebView::doViewport()
+{
+    place();
+}
+void FakeWebView::doLoad()
+{
+    place();
+}
 void FakeWebView::doDetach()
 {
     if (m_item)
@@ -140,7 +150,8 @@ QString Fakes::shotsDir() const
 
 QString Fakes::lastUrl() const
 {
-    return m_urls.opened.isEmpty() ? QString() : m_urls.opened.last().toMap().value(QStringLiteral("url")).toString();
+    return m_urls.opened.isEmpty() ? QString()
+                                   : m_urls.opened.last().toMap().value(QStringLiteral("url")).toString();
 }
 
 static QVariantMap describe(FakeWebView *view)

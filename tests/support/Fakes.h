@@ -13,7 +13,7 @@ class FakeUrlOpener : public UrlOpener
 {
 public:
     void open(const QUrl &url, const QString &windowName) override;
-    QVariantList opened;  // {url, window}
+    QVariantList opened; // {url, window}
     std::function<void()> changed;
 };
 
@@ -36,7 +36,7 @@ private:
     void place();
     QPointer<QObject> m_owner;
     QPointer<QQuickItem> m_stage;
-    QPointer<QQuickItem> m_item;  // a stand-in drawn on the stage, so screenshots show where it is
+    QPointer<QQuickItem> m_item; // a stand-in drawn on the stage, so screenshots show where it is
 };
 
 class FakeWebViewService : public WebViewService
@@ -103,7 +103,7 @@ class Fakes : public QObject
 public:
     QString fixturesDir() const { return qEnvironmentVariable("ORLAVIA_FIXTURES"); }
     QString shotsDir() const;
-    explicit Fakes(QObject *parent);  // no default constructor: QML gets the one instance through create()
+    explicit Fakes(QObject *parent); // no default constructor: QML gets the one instance through create()
     static Fakes *instance();
     static Fakes *create(QQmlEngine *, QJSEngine *);
     Platform platform();

@@ -5,7 +5,7 @@
 #include <QtQuickTest>
 
 #include "Fakes.h"
-#include "Orlavia.h"
+#include "app/Orlavia.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)

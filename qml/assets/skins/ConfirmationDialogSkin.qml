@@ -31,7 +31,7 @@ Popup {
             text: dialog.message
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            color: "#1E222B"
+            color: Theme.transportBackground
             font.pixelSize: Orlavia.styles.heading
         }
         Row {

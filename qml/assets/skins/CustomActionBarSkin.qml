@@ -34,13 +34,13 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: "#5A0A0C" }
-            GradientStop { position: 1; color: "#2E0102" }
+            GradientStop { position: 1; color: Theme.backgroundDeep }
         }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 2
-            color: "#F2B544"
+            color: Theme.accent
             opacity: 0.85
         }
     }
@@ -84,7 +84,7 @@ Item {
             objectName: "titleDisplay"
             anchors.fill: parent
             text: bar.title
-            color: "#FFF6EC"
+            color: Theme.text
             font.pixelSize: Orlavia.styles.sectionTitle
             font.bold: true
             elide: Text.ElideRight

@@ -41,7 +41,7 @@ Item {
             id: caption
             objectName: "label"
             text: row.entry ? (row.entry.name || "") : ""
-            color: "#FFF6EC"
+            color: Theme.text
             font.pixelSize: Orlavia.styles.listItem
             wrapMode: Text.WordWrap
             width: parent.width - (picture.visible ? picture.width + parent.spacing : 0)

@@ -1,4 +1,5 @@
 import QtQuick
+import Orlavia
 
 // One of the two font buttons: a letter with a small plus or minus sign.
 Item {
@@ -13,7 +14,7 @@ Item {
         anchors.fill: parent
         radius: 6
         color: area.pressed ? "#7A1518" : "transparent"
-        border.color: "#F2B544"
+        border.color: Theme.accent
         border.width: 1
         opacity: 0.95
     }
@@ -22,14 +23,14 @@ Item {
         spacing: 1
         Text {
             text: control.label
-            color: "#FFF6EC"
+            color: Theme.text
             font.pixelSize: control.sign === "+" ? 20 : 16
             font.bold: true
             anchors.baseline: parent.bottom
         }
         Text {
             text: control.sign
-            color: "#F2B544"
+            color: Theme.accent
             font.pixelSize: 16
             font.bold: true
         }

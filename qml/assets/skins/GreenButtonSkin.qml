@@ -1,6 +1,7 @@
 import QtQuick
+import Orlavia
 
 ButtonSkin {
     upColor: "#13C2A9"
-    downColor: "#00AF9B"
+    downColor: Theme.green
 }

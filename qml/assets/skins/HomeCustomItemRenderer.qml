@@ -16,7 +16,7 @@ Item {
         anchors.margins: 0
         radius: 14
         color: area.pressed ? "#E0F2B544" : "#C8430203"
-        border.color: "#F2B544"
+        border.color: Theme.accent
         border.width: 1.5
 
         Column {
@@ -37,7 +37,7 @@ Item {
                 objectName: "caption"
                 width: parent.width
                 text: tile.entry ? (tile.entry.title || "") : ""
-                color: "#FFF6EC"
+                color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: Orlavia.styles.tile

@@ -1,6 +1,7 @@
 import QtQuick
+import Orlavia
 
 ButtonSkin {
     upColor: "#D04A57"
-    downColor: "#B53745"
+    downColor: Theme.red
 }

@@ -1,7 +1,8 @@
 import QtQuick
+import Orlavia
 
 ButtonSkin {
     sideBySide: true
     upColor: "#C8414F"
-    downColor: "#B53745"
+    downColor: Theme.red
 }

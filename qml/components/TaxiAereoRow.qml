@@ -55,7 +55,7 @@ Item {
                         width: parent ? parent.width : 0
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        color: discagem !== "" ? (area.pressed ? "#FFF6EC" : "#F2B544") : "#FFF6EC"
+                        color: discagem !== "" ? (area.pressed ? Theme.text : Theme.accent) : Theme.text
                         text: modelData.texto
                         MouseArea {
                             id: area

@@ -1,10 +1,10 @@
-#include "CatalogueRequest.h"
+#include "catalogue/CatalogueRequest.h"
 
 #include <QFile>
 #include <QTimer>
 
-#include "CatalogueDecoder.h"
-#include "Orlavia.h"
+#include "app/Orlavia.h"
+#include "catalogue/CatalogueDecoder.h"
 
 void CatalogueRequest::setUrl(const QString &url)
 {

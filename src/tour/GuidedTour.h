@@ -16,20 +16,20 @@ struct Coordinate
     double longitude;
 };
 
-inline constexpr double earthRadius = 6378000.0;  // metres, the equatorial radius
-inline constexpr int accuracy = 150;               // largest horizontal accuracy (m) of a usable update
-inline constexpr int distAccuracy = 50;            // arrival and check-in radius (m)
-inline constexpr int geoLocationTimeout = 10000;   // requested interval between updates (ms)
+inline constexpr double earthRadius = 6378000.0; // metres, the equatorial radius
+inline constexpr int accuracy = 150; // largest horizontal accuracy (m) of a usable update
+inline constexpr int distAccuracy = 50; // arrival and check-in radius (m)
+inline constexpr int geoLocationTimeout = 10000; // requested interval between updates (ms)
 inline constexpr int stopCount = 5;
 
 // The stops in tour order; the same positions as the `latitude` and `longitude` of the items of
 // dao/visitaGuiada.xml, so the two change together.
 inline constexpr Coordinate coordPlaces[stopCount] = {
-    {-15.78350, -47.91200},  // Praça dos Três Sinos
-    {-15.78720, -47.90850},  // Catedral de Santa Luzia
-    {-15.79080, -47.90480},  // Museu da Cidade
-    {-15.79350, -47.90900},  // Mercado Municipal
-    {-15.79010, -47.91420},  // Mirante da Lagoa
+    {-15.78350, -47.91200}, // Praça dos Três Sinos
+    {-15.78720, -47.90850}, // Catedral de Santa Luzia
+    {-15.79080, -47.90480}, // Museu da Cidade
+    {-15.79350, -47.90900}, // Mercado Municipal
+    {-15.79010, -47.91420}, // Mirante da Lagoa
 };
 
 // Great-circle distance in whole metres (haversine on a sphere of radius earthRadius, halves rounded

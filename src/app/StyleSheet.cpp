@@ -1,18 +1,17 @@
-#include "StyleSheet.h"
+#include "app/StyleSheet.h"
 
 namespace {
 struct Declaration
 {
     const char *name;
-    double size;  // 0: the declaration sets no font size
+    double size; // 0: the declaration sets no font size
 };
 
 // Sizes in application units. Large titles lie outside the band the font buttons move in.
 constexpr Declaration defaults[] = {
-    {"global", 14},      {"body", 14},     {"label", 14},    {"titulo", 16},
-    {"urlLink", 14},     {"caption", 12},  {"button", 15},   {"listItem", 16},
-    {"sectionTitle", 18}, {"tile", 17},    {"heading", 22},  {"display", 26},
-    {"separator", 0},
+    {"global", 14},  {"body", 14},    {"label", 14},    {"titulo", 16},       {"urlLink", 14},
+    {"caption", 12}, {"button", 15},  {"listItem", 16}, {"sectionTitle", 18}, {"tile", 17},
+    {"heading", 22}, {"display", 26}, {"separator", 0},
 };
 } // namespace
 
@@ -30,7 +29,7 @@ void StyleSheet::restoreDefaults()
         setDeclaration(QString::fromLatin1(d.name), d.size > 0 ? QVariant(d.size) : QVariant());
     for (const QString &name : previous) {
         if (!m_order.contains(name))
-            clear(name);  // a declaration added at run time leaves the sheet
+            clear(name); // a declaration added at run time leaves the sheet
     }
 }
 

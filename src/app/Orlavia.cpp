@@ -1,4 +1,4 @@
-#include "Orlavia.h"
+#include "app/Orlavia.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CatalogueDecoder.h"
-#include "ScreenStack.h"
 #include "Settings.h"
-#include "StyleSheet.h"
+#include "app/ScreenStack.h"
+#include "app/StyleSheet.h"
+#include "catalogue/CatalogueDecoder.h"
 
 namespace {
 Orlavia *s_instance = nullptr;
@@ -149,9 +149,8 @@ void Orlavia::init(qreal applicationWidth)
 
 void Orlavia::setLocale(const QString &code)
 {
-    const QString chosen = (code == QLatin1String("pt_BR") || code == QLatin1String("en_US"))
-                               ? code
-                               : QStringLiteral("es_ES");
+    const QString chosen
+        = (code == QLatin1String("pt_BR") || code == QLatin1String("en_US")) ? code : QStringLiteral("es_ES");
     if (chosen == m_locale && !m_translator->isEmpty())
         return;
     QCoreApplication::removeTranslator(m_translator);
@@ -187,9 +186,18 @@ void Orlavia::setField(QPointer<QObject> &field, QObject *view, void (Orlavia::*
     emit(this->*changed)();
 }
 
-void Orlavia::setMapaView(QObject *view) { setField(m_mapaView, view, &Orlavia::mapaViewChanged); }
-void Orlavia::setCicloviaView(QObject *view) { setField(m_cicloviaView, view, &Orlavia::cicloviaViewChanged); }
-void Orlavia::setTaxiView(QObject *view) { setField(m_taxiView, view, &Orlavia::taxiViewChanged); }
+void Orlavia::setMapaView(QObject *view)
+{
+    setField(m_mapaView, view, &Orlavia::mapaViewChanged);
+}
+void Orlavia::setCicloviaView(QObject *view)
+{
+    setField(m_cicloviaView, view, &Orlavia::cicloviaViewChanged);
+}
+void Orlavia::setTaxiView(QObject *view)
+{
+    setField(m_taxiView, view, &Orlavia::taxiViewChanged);
+}
 
 QPointer<QObject> *Orlavia::field(const QString &name)
 {
@@ -207,9 +215,18 @@ QObject *Orlavia::styles() const
     return m_styles;
 }
 
-QString Orlavia::iconChecked() const { return asset(QStringLiteral("assets/img/icons/appbar.checked.png")); }
-QString Orlavia::iconUnchecked() const { return asset(QStringLiteral("assets/img/icons/appbar.unchecked.png")); }
-QString Orlavia::iconRightArrow() const { return asset(QStringLiteral("assets/img/icons/appbar.arrow.right.png")); }
+QString Orlavia::iconChecked() const
+{
+    return asset(QStringLiteral("assets/img/icons/appbar.checked.png"));
+}
+QString Orlavia::iconUnchecked() const
+{
+    return asset(QStringLiteral("assets/img/icons/appbar.unchecked.png"));
+}
+QString Orlavia::iconRightArrow() const
+{
+    return asset(QStringLiteral("assets/img/icons/appbar.arrow.right.png"));
+}
 
 void Orlavia::setStack(ScreenStack *stack)
 {
@@ -330,7 +347,8 @@ void Orlavia::openSite(const QString &text)
 {
     // An address that already names its scheme opens as written; "https://" would otherwise become
     // "http://https://...".
-    const bool hasScheme = text.contains(QLatin1String("http://")) || text.contains(QLatin1String("https://"));
+    const bool hasScheme
+        = text.contains(QLatin1String("http://")) || text.contains(QLatin1String("https://"));
     const QString url = hasScheme ? text : QStringLiteral("http://") + text;
     if (m_platform.urlOpener)
         m_platform.urlOpener->open(QUrl(url), QStringLiteral("_self"));
@@ -401,7 +419,7 @@ void Orlavia::resizeImage(QObject *eventOrImage)
     const qreal naturalWidth = item->implicitWidth();
     const qreal naturalHeight = item->implicitHeight();
     if (naturalWidth <= 0 || naturalHeight <= 0)
-        return;  // not loaded: keep the layout size
+        return; // not loaded: keep the layout size
     const qreal dpi = screenDpi();
     const qreal divisor = dpi < 200 ? 1.0 : (dpi < 280 ? 1.5 : 2.0);
     const qreal stageWidth = m_stage ? m_stage->width() : item->window() ? item->window()->width() : 0;
@@ -412,13 +430,13 @@ void Orlavia::resizeImage(QObject *eventOrImage)
 void Orlavia::discar(const QString &number)
 {
     if (m_overlay || !m_engine || !m_stage)
-        return;  // one overlay at a time; its backdrop keeps screens from asking for another
+        return; // one overlay at a time; its backdrop keeps screens from asking for another
     QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/Orlavia/qml/components/CallOverlay.qml")));
-    QObject *object = component.createWithInitialProperties(
-        {{QStringLiteral("number"), number},
-         {QStringLiteral("stageWidth"), m_stage->width()},
-         {QStringLiteral("stageHeight"), m_stage->height()}},
-        qmlContext(m_stage));
+    QObject *object
+        = component.createWithInitialProperties({{QStringLiteral("number"), number},
+                                                 {QStringLiteral("stageWidth"), m_stage->width()},
+                                                 {QStringLiteral("stageHeight"), m_stage->height()}},
+                                                qmlContext(m_stage));
     auto *overlay = qobject_cast<QQuickItem *>(object);
     if (!overlay) {
         qWarning().noquote() << component.errorString();
@@ -545,7 +563,7 @@ QString Orlavia::asset(const QString &path) const
     const QString relative = stripParents(path);
     QString file = m_packageRoot + relative;
     if (m_packageRoot != defaultRoot && !QFile::exists(file))
-        file = defaultRoot + relative;  // a test package without media uses the app's own
+        file = defaultRoot + relative; // a test package without media uses the app's own
     if (file.startsWith(QLatin1Char(':')))
         return QStringLiteral("qrc") + file;
     return QUrl::fromLocalFile(file).toString();

@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 
 class QTranslator;
-#include "ScreenStack.h"
+#include "app/ScreenStack.h"
 class StyleSheet;
 
 class Orlavia : public QObject
@@ -105,7 +105,7 @@ public:
     // never numeric; equal keys keep their order.
     std::vector<int> textOrder(const QStringList &keys) const;
     Q_INVOKABLE void openURL(const QString &url);
-    Q_INVOKABLE void openSite(const QString &text);  // the site link of catalogue rows
+    Q_INVOKABLE void openSite(const QString &text); // the site link of catalogue rows
     Q_INVOKABLE void backButton(const QVariant &event = QVariant());
     Q_INVOKABLE void loadLanguageView(const QVariant &event = QVariant());
     Q_INVOKABLE QVariant htmlUnescape(const QString &text) const;
@@ -133,9 +133,9 @@ public:
     // Catalogue helpers
     Q_INVOKABLE QVariantList asList(const QVariant &value) const;
     Q_INVOKABLE QVariantList localise(const QVariant &records, const QStringList &copyFields = {}) const;
-    Q_INVOKABLE QString asset(const QString &path) const;  // "../assets/x" or "assets/x" -> URL
-    Q_INVOKABLE QString packagePath(const QString &relativePath) const;  // file path of a packaged file
-    Q_INVOKABLE int delay(int ms) const;  // a wait of the app, through the timer seam
+    Q_INVOKABLE QString asset(const QString &path) const; // "../assets/x" or "assets/x" -> URL
+    Q_INVOKABLE QString packagePath(const QString &relativePath) const; // file path of a packaged file
+    Q_INVOKABLE int delay(int ms) const; // a wait of the app, through the timer seam
     Q_INVOKABLE QString setting(const QString &name) const;
 
     // Back to the state of a fresh start (used by the test harness between tests).

@@ -1,4 +1,5 @@
 import QtQuick
+import Orlavia
 
 // A thin bar at the right edge of a scrolling list showing where the visitor is in it.
 Rectangle {
@@ -11,7 +12,7 @@ Rectangle {
     width: 4
     height: flickable ? Math.max(24, flickable.visibleArea.heightRatio * flickable.height) : 0
     radius: 2
-    color: "#F2B544"
+    color: Theme.accent
     opacity: flickable && flickable.moving ? 0.8 : 0.35
     Behavior on opacity { NumberAnimation { duration: 200 } }
 }

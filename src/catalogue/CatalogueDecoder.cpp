@@ -1,4 +1,4 @@
-#include "CatalogueDecoder.h"
+#include "catalogue/CatalogueDecoder.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    QHash<QByteArrayView, QString> m_names;  // views into the parsed document, alive while decoding
+    QHash<QByteArrayView, QString> m_names; // views into the parsed document, alive while decoding
 };
 
 QVariant decodeElement(const pugi::xml_node &element, NameCache &names);
@@ -38,7 +38,7 @@ struct Field
 {
     const char *name;
     QVariant first;
-    QVariantList repeats;  // used once a name occurs twice
+    QVariantList repeats; // used once a name occurs twice
 };
 
 QVariant decodeRecord(const pugi::xml_node &element, const pugi::xml_node &firstChild, NameCache &names)
@@ -46,7 +46,7 @@ QVariant decodeRecord(const pugi::xml_node &element, const pugi::xml_node &first
     QVarLengthArray<Field, 24> fields;
     for (pugi::xml_node child = firstChild; child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
-            continue;  // stray text and comments carry no meaning
+            continue; // stray text and comments carry no meaning
         QVariant value = decodeElement(child, names);
         if (!value.isValid())
             continue;
@@ -99,7 +99,7 @@ QVariant decodeElement(const pugi::xml_node &element, NameCache &names)
     pugi::xml_node only = element.first_child();
     if (!only)
         return {};
-    if (!only.next_sibling()) {  // the common case: one text node
+    if (!only.next_sibling()) { // the common case: one text node
         if (!*only.value())
             return {};
         return toQString(only.value());
@@ -122,8 +122,8 @@ QVariantMap decode(const QByteArray &bytes)
     if (bytes.isEmpty())
         return document;
     pugi::xml_document xml;
-    const pugi::xml_parse_result parsed =
-        xml.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed
+        = xml.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
         return document;
     const pugi::xml_node root = xml.document_element();

@@ -26,7 +26,7 @@ Item {
                     width: 9
                     height: 9
                     radius: 4.5
-                    color: "#F2B544"
+                    color: Theme.accent
                     opacity: 0.15 + 0.85 * index / 9
                     x: spinner.width / 2 + Math.sin(angle) * (spinner.width / 2 - 6) - width / 2
                     y: spinner.height / 2 - Math.cos(angle) * (spinner.height / 2 - 6) - height / 2
@@ -47,7 +47,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: indicator.text
             styleName: "label"
-            color: "#E8C9B8"
+            color: Theme.textSecondary
             font.letterSpacing: 1
         }
     }

@@ -9,13 +9,13 @@
 
 struct MapSettings
 {
-    QString mapsHost;        // "https://www.google.com"
-    QString cityLat;         // city centre
+    QString mapsHost; // "https://www.google.com"
+    QString cityLat; // city centre
     QString cityLon;
-    QString bikeCenter;      // "lat,lon" of the bike path network map
-    QString bikeNetworkKmz;  // overlay of the whole network (KMZ)
-    QString bikeCentralKml;  // overlay of the central area (zipped KML)
-    QString taxiSearch;      // search words joined by "+"
+    QString bikeCenter; // "lat,lon" of the bike path network map
+    QString bikeNetworkKmz; // overlay of the whole network (KMZ)
+    QString bikeCentralKml; // overlay of the central area (zipped KML)
+    QString taxiSearch; // search words joined by "+"
 
     static MapSettings fromBuild();
 };

@@ -27,7 +27,7 @@ Rectangle {
             visible: card.heading !== ""
             text: card.heading.toUpperCase()
             styleName: "label"
-            color: "#F2B544"
+            color: Theme.accent
             font.bold: true
             font.letterSpacing: 1.4
         }

@@ -1,13 +1,13 @@
-#include "HttpRequest.h"
+#include "net/HttpRequest.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#include "Orlavia.h"
+#include "app/Orlavia.h"
 
 namespace {
-constexpr qint64 maxBody = 8 * 1024 * 1024;  // an answer larger than this is taken as a failure
+constexpr qint64 maxBody = 8 * 1024 * 1024; // an answer larger than this is taken as a failure
 }
 
 void HttpRequest::setUrl(const QString &url)
@@ -22,14 +22,15 @@ void HttpRequest::send()
 {
     QNetworkAccessManager *network = Orlavia::instance() ? Orlavia::instance()->platform().network : nullptr;
     if (!network) {
-        QMetaObject::invokeMethod(this, [this] { emit error(QStringLiteral("no network")); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit error(QStringLiteral("no network")); }, Qt::QueuedConnection);
         return;
     }
     QNetworkRequest request{QUrl::fromEncoded(m_url.toUtf8())};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(30000);
     QNetworkReply *reply = network->get(request);
-    reply->setParent(this);  // a screen that goes away takes its requests with it
+    reply->setParent(this); // a screen that goes away takes its requests with it
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > maxBody)
             reply->abort();

@@ -27,7 +27,6 @@ QVariantList items(const QVariantMap &document, const QString &entry = QStringLi
 
 // Replaces each record by its child named by locale, copying the named record-level fields into it
 // first; records without that child are left out.
-QVariantList localise(const QVariantList &records, const QString &locale,
-                      const QStringList &copyFields = {});
+QVariantList localise(const QVariantList &records, const QString &locale, const QStringList &copyFields = {});
 
 } // namespace Catalogue

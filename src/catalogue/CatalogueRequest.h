@@ -12,7 +12,7 @@ class CatalogueRequest : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QVariant lastResult READ lastResult NOTIFY result)
-    Q_PROPERTY(bool rawText MEMBER m_text NOTIFY rawTextChanged)  // deliver the text, not records
+    Q_PROPERTY(bool rawText MEMBER m_text NOTIFY rawTextChanged) // deliver the text, not records
 public:
     using QObject::QObject;
     QString url() const { return m_url; }

@@ -36,7 +36,7 @@ Rectangle {
             visible: section.heading !== ""
             text: section.heading.toUpperCase()
             styleName: "caption"
-            color: "#F2B544"
+            color: Theme.accent
             font.bold: true
             font.letterSpacing: 1.2
         }

@@ -1,9 +1,9 @@
-#include "ScreenStack.h"
+#include "app/ScreenStack.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QFile>
 
 ScreenStack::ScreenStack(QQuickItem *parent)
     : QQuickItem(parent)
@@ -46,8 +46,8 @@ QQmlComponent *ScreenStack::component(const QString &screen)
     if (!engine || screen.isEmpty())
         return nullptr;
     const QUrl url = m_screensUrl.resolved(QUrl(screen + QStringLiteral(".qml")));
-    const QString local = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path()
-                                                                : url.toLocalFile();
+    const QString local
+        = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
     QQmlComponent *result = nullptr;
     if (QFile::exists(local)) {
         auto *c = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, this);
@@ -74,8 +74,8 @@ QQuickItem *ScreenStack::create(Entry &entry)
         delete object;
         return nullptr;
     }
-    item->setProperty("screenData", entry.isObject ? QVariant::fromValue(entry.objectData.data())
-                                                   : entry.screenData);
+    item->setProperty("screenData",
+                      entry.isObject ? QVariant::fromValue(entry.objectData.data()) : entry.screenData);
     item->setParentItem(this);
     item->setVisible(true);
     entry.item = item;

@@ -46,8 +46,8 @@ Item {
         x: caption.visible ? line.captionWidth + 10 : 0
         width: line.width - x
         styleName: line.entry.style || "body"
-        color: line.dials ? (area.pressed ? "#FFF6EC" : "#F2B544")
-                          : styleName === "urlLink" ? "#F2B544" : "#FFF6EC"
+        color: line.dials ? (area.pressed ? Theme.text : Theme.accent)
+                          : styleName === "urlLink" ? Theme.accent : Theme.text
         text: line.value
     }
 

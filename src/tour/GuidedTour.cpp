@@ -1,4 +1,4 @@
-#include "GuidedTour.h"
+#include "tour/GuidedTour.h"
 
 #include <QLocale>
 #include <QVariantMap>
@@ -28,7 +28,7 @@ QString plainNumber(double value)
     if (!std::isfinite(value))
         return QString::number(value);
     if (value == 0)
-        return QStringLiteral("0");  // no "-0"
+        return QStringLiteral("0"); // no "-0"
     // The fewest digits that read back as the same number, written out without an exponent.
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
@@ -36,7 +36,7 @@ QString plainNumber(double value)
 QString mapLink(double latitude, double longitude)
 {
     return QString::fromUtf8(Settings::mapsHost) + QStringLiteral("/maps/@") + plainNumber(latitude)
-           + QLatin1Char(',') + plainNumber(longitude) + QStringLiteral(",16z");
+        + QLatin1Char(',') + plainNumber(longitude) + QStringLiteral(",16z");
 }
 
 } // namespace GuidedTour

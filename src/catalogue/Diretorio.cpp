@@ -1,8 +1,8 @@
-#include "Diretorio.h"
+#include "catalogue/Diretorio.h"
 
-#include "Orlavia.h"
+#include "app/Orlavia.h"
 
-#include "CatalogueDecoder.h"
+#include "catalogue/CatalogueDecoder.h"
 
 namespace {
 
@@ -104,14 +104,16 @@ QVariantList Diretorio::linhasCompanhia(const QVariant &value) const
         return lines;
     const QVariantMap record = plainValue.toMap();
     lines.append(line("titulo", text(record, QStringLiteral("titulo"))));
-    for (const QVariant &entryValue : entries(record.value(QStringLiteral("telefones")), QStringLiteral("telefone"))) {
+    for (const QVariant &entryValue :
+         entries(record.value(QStringLiteral("telefones")), QStringLiteral("telefone"))) {
         const QVariantMap entry = entryValue.toMap();
         // Each entry starts its own line: a number without a caption shows alone rather than behind
         // the caption of the entry before it.
         const QString caption = text(entry, QStringLiteral("titulo"));
         const QString numero = text(entry, QStringLiteral("numero"));
         if (!numero.isEmpty())
-            lines.append(line("telefone", caption.isEmpty() ? numero : caption + QStringLiteral(": ") + numero));
+            lines.append(
+                line("telefone", caption.isEmpty() ? numero : caption + QStringLiteral(": ") + numero));
         const QString hours = text(entry, QStringLiteral("atendimento"));
         if (!hours.isEmpty())
             lines.append(line("atendimento", QStringLiteral("Atendimento: ") + hours));

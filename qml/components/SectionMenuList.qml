@@ -19,7 +19,7 @@ ListView {
     // A new model makes the first row current; a menu shows no selection until a tap.
     onCountChanged: currentIndex = -1
     highlight: Rectangle {
-        color: "#F2B544"
+        color: Theme.accent
         opacity: 0.16
     }
 

@@ -1,4 +1,4 @@
-#include "MapAddresses.h"
+#include "maps/MapAddresses.h"
 
 #include "Settings.h"
 
@@ -12,19 +12,17 @@ MapSettings MapSettings::fromBuild()
 
 MapAddresses::MapAddresses(QObject *parent)
     : MapAddresses(MapSettings::fromBuild(), parent)
-{
-}
+{ }
 
 MapAddresses::MapAddresses(MapSettings settings, QObject *parent)
     : QObject(parent)
     , m_settings(std::move(settings))
-{
-}
+{ }
 
 QString MapAddresses::cityMap() const
 {
     return m_settings.mapsHost + QStringLiteral("/maps/preview/@") + m_settings.cityLat + QLatin1Char(',')
-           + m_settings.cityLon + QStringLiteral(",12z");
+        + m_settings.cityLon + QStringLiteral(",12z");
 }
 
 QString MapAddresses::bikeMap(const QVariant &index) const
@@ -33,15 +31,16 @@ QString MapAddresses::bikeMap(const QVariant &index) const
         QString overlay = m_settings.bikeNetworkKmz;
         overlay.replace(QLatin1Char('/'), QStringLiteral("%2F"));
         return m_settings.mapsHost + QStringLiteral("/maps?q=") + overlay + QStringLiteral("&ll=")
-               + m_settings.bikeCenter + QStringLiteral("&spn=0.564143,1.056747&t=m&z=11");
+            + m_settings.bikeCenter + QStringLiteral("&spn=0.564143,1.056747&t=m&z=11");
     }
     return m_settings.mapsHost + QStringLiteral("/maps?q=") + m_settings.bikeCentralKml;
 }
 
 QString MapAddresses::taxiMap() const
 {
-    return m_settings.mapsHost + QStringLiteral("/maps/search/") + m_settings.taxiSearch + QStringLiteral("/@")
-           + m_settings.cityLat + QLatin1Char(',') + m_settings.cityLon + QStringLiteral(",13z");
+    return m_settings.mapsHost + QStringLiteral("/maps/search/") + m_settings.taxiSearch
+        + QStringLiteral("/@") + m_settings.cityLat + QLatin1Char(',') + m_settings.cityLon
+        + QStringLiteral(",13z");
 }
 
 QString MapAddresses::mapaAddress(const QVariant &map) const
