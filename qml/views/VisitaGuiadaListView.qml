@@ -29,14 +29,15 @@ Screen {
         id: group
         objectName: "group"
         anchors.fill: parent
-        anchors.margins: 20
+        padding: 20
         spacing: 12
         visible: view.built
         // a tenth of the group's height for each stop
-        readonly property real buttonHeight: Math.round(view.height / 10)
+        readonly property real buttonHeight: height / 10
+        readonly property real innerWidth: width - leftPadding - rightPadding
 
         Column {
-            width: parent.width
+            width: group.innerWidth
             spacing: 4
             bottomPadding: 6
             AppText {
@@ -65,7 +66,7 @@ Screen {
                 readonly property int stage: index < view.currentStep ? -1 : index === view.currentStep ? 0 : 1
                 objectName: "place_" + index
                 anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                width: group.width
+                width: group.innerWidth
                 height: group.buttonHeight
                 text: view.titleOf(modelData)
                 styleName: stage < 0 ? "redButton" : stage === 0 ? "greenButton" : "disabledButton"
