@@ -114,6 +114,8 @@ Screen {
                     font.pixelSize: Orlavia.styles.titulo
                     MouseArea {
                         anchors.fill: parent
+                        Accessible.role: Accessible.Button
+                        Accessible.name: phone.text
                         onClicked: view.phoneClick()
                     }
                 }
@@ -134,6 +136,8 @@ Screen {
                     styleName: "urlLink"
                     MouseArea {
                         anchors.fill: parent
+                        Accessible.role: Accessible.Link
+                        Accessible.name: site.text
                         onClicked: view.siteClick()
                     }
                 }

@@ -142,6 +142,8 @@ Screen {
                     font.pixelSize: Orlavia.styles.titulo
                     MouseArea {
                         anchors.fill: parent
+                        Accessible.role: Accessible.Button
+                        Accessible.name: phone.text
                         onClicked: view.phoneClick()
                     }
                 }
@@ -162,6 +164,8 @@ Screen {
                     styleName: "urlLink"
                     MouseArea {
                         anchors.fill: parent
+                        Accessible.role: Accessible.Link
+                        Accessible.name: site.text
                         onClicked: view.siteClick()
                     }
                 }

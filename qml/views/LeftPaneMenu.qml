@@ -54,6 +54,19 @@ Rectangle {
             { name: menu.guiaCidade, icon: "assets/img/icons/icone_atrativos.png" },
             { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" }
         ]
+        // Below the entries: a tap there selects none, and closes the menu all the same.
+        MouseArea {
+            objectName: "blankArea"
+            z: -1
+            width: list.width
+            height: Math.max(list.height, list.contentHeight)
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("ACESSO_FECHAR_MENU")
+            onClicked: {
+                list.currentIndex = -1
+                menu.menuClick(-1)
+            }
+        }
         delegate: Item {
             objectName: "menuEntry_" + index
             width: list.width
@@ -85,6 +98,8 @@ Rectangle {
             MouseArea {
                 id: entryArea
                 anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.name
                 onClicked: {
                     list.currentIndex = index
                     menu.menuClick(index)

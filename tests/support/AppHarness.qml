@@ -101,6 +101,15 @@ QtObject {
         tap("leftIcon")
     }
 
+    // Fails the test when a control that a visitor can tap in the window as it is now (the screen,
+    // the action bar, an open overlay or dialog) carries no Accessible.role and Accessible.name;
+    // `what` names the place in the message (the top screen by default).
+    function checkAccessible(what) {
+        const unnamed = Fakes.unnamedControls(window)
+        testCase.verify(unnamed.length === 0, (what || screenName) + ": " + unnamed.length
+                        + " controls without an accessible name: " + unnamed.join("; "))
+    }
+
     // Saves a PNG of the whole window.
     function grab(path) {
         window.update()  // a screen that does not change draws no new frame to wait for
