@@ -51,8 +51,8 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: button.accessibleName
         onClicked: button.clicked()
-        Keys.onReturnPressed: control.click()
-        Keys.onEnterPressed: control.click()
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
 
         Loader {
             id: skinLoader

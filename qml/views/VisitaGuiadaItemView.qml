@@ -17,7 +17,7 @@ Screen {
     }
 
     // The location watch handed over by the stop list, while the screen holds it
-    property QtObject geo: null
+    property LocationSource geo: null
     readonly property int geoCheckCount: tour.geoCheckCount
     readonly property bool showLocating: tour.phase === TourStop.Locating && tour.hasPosition
                                          && (tour.watching || tour.denied)
@@ -224,10 +224,11 @@ Screen {
         objectName: "footer"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: nextLoader.active ? view.nextButtonHeight + 32 : 0
+        readonly property bool shown: tour.phase === TourStop.CheckedIn
+        height: shown ? view.nextButtonHeight + 32 : 0
+        visible: shown
         Rectangle {
             anchors.fill: parent
-            visible: nextLoader.active
             color: Theme.backgroundDeep
             Rectangle {
                 width: parent.width
@@ -236,25 +237,23 @@ Screen {
                 opacity: 0.35
             }
         }
-        Loader {
-            id: nextLoader
+        // Named only while it is shown: before the check-in and after the end there is none.
+        AppButton {
+            id: next
+            objectName: footer.shown ? (tour.lastStop ? "end_tour" : "btNext") : ""
             x: 20
             y: 16
-            active: tour.phase === TourStop.CheckedIn
-            sourceComponent: AppButton {
-                objectName: tour.lastStop ? "end_tour" : "btNext"
-                width: view.width - 40
-                height: view.nextButtonHeight
-                styleName: "redButton"
-                text: tour.nextCaption
-                icon: Orlavia.asset(tour.lastStop ? "assets/img/icons/appbar.checked.png"
-                                                  : "assets/img/icons/appbar.arrow.right.png")
-                onClicked: tour.lastStop ? view.endTour() : view.nextPlace()
-            }
+            width: view.width - 40
+            height: view.nextButtonHeight
+            styleName: "redButton"
+            text: tour.nextCaption
+            icon: Orlavia.asset(tour.lastStop ? "assets/img/icons/appbar.checked.png"
+                                              : "assets/img/icons/appbar.arrow.right.png")
+            onClicked: tour.lastStop ? view.endTour() : view.nextPlace()
         }
     }
     readonly property real nextButtonHeight: 60
-    readonly property Item btNext: nextLoader.item
+    readonly property Item btNext: footer.shown ? next : null
 
     function distanceBetween2Points(lat1, lon1, lat2, lon2) {
         return TourGeo.distanceBetween2Points(lat1, lon1, lat2, lon2)

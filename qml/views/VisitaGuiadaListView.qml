@@ -11,7 +11,7 @@ Screen {
     property int currentStep: 0
     property var places: []          // the file's items, in file order
     property bool built: false
-    property QtObject geo: null      // this list's location watch, handed to the stop screen
+    property LocationSource geo: null      // this list's location watch, handed to the stop screen
 
     CatalogueRequest {
         id: xmlData
