@@ -88,6 +88,35 @@ TestCase {
         }
     }
 
+    // The button is Qt Quick's AbstractButton underneath: a press shows the "down" face until the
+    // release, the keyboard presses it too, and a screen reader learns its role and caption.
+    function test_buttonPressKeysAndName() {
+        app.start({ language: "pt_BR" })
+        const button = createTemporaryObject(buttonComponent, app.screen, { styleName: "greenButton" })
+        let clicks = 0
+        button.clicked.connect(function() { clicks += 1 })
+        mousePress(button, 10, 10)
+        compare(button.skin.state, "down")
+        verify(button.pressed)
+        compare(app.findIn(button.skin, "rectButton").color, Qt.color("#00AF9B"))
+        mouseRelease(button, 10, 10)
+        compare(button.skin.state, "up")
+        compare(clicks, 1)
+        button.control.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        compare(clicks, 2)
+        keyClick(Qt.Key_Return)
+        compare(clicks, 3)
+        compare(button.control.Accessible.role, Accessible.Button)
+        compare(button.control.Accessible.name, "Go")
+        button.accessibleName = "Seguir"
+        compare(button.control.Accessible.name, "Seguir")
+        button.enabled = false
+        keyClick(Qt.Key_Space)
+        mouseClick(button)
+        compare(clicks, 3)
+    }
+
     function test_skinStartsDisabled() {
         const skin = Qt.createComponent("qrc:/Orlavia/qml/assets/skins/GreenButtonSkin.qml").createObject(testCase)
         compare(skin.state, "disabled")
