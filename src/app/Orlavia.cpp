@@ -347,6 +347,11 @@ QString Orlavia::capitalize(const QString &text) const
     return Text::capitalize(text);
 }
 
+QStringList Orlavia::paragraphs(const QString &text) const
+{
+    return Text::paragraphs(text);
+}
+
 void Orlavia::resizeImage(QObject *eventOrImage)
 {
     QObject *image = eventOrImage;

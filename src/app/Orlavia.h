@@ -113,6 +113,7 @@ public:
     Q_INVOKABLE void loadLanguageView(const QVariant &event = QVariant());
     Q_INVOKABLE QVariant htmlUnescape(const QString &text) const;
     Q_INVOKABLE QString capitalize(const QString &text) const;
+    Q_INVOKABLE QStringList paragraphs(const QString &text) const; // split at blank lines
     Q_INVOKABLE void resizeImage(QObject *eventOrImage);
 
     // The call confirmation overlay
