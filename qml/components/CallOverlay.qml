@@ -68,6 +68,10 @@ Item {
             readonly property alias horizontalAlignment: question.horizontalAlignment
             readonly property alias wrapMode: question.wrapMode
             readonly property alias lineCount: question.lineCount
+            readonly property alias contentWidth: question.contentWidth
+            readonly property alias contentHeight: question.contentHeight
+            implicitWidth: question.implicitWidth
+            implicitHeight: question.implicitHeight
             x: 30
             y: 60
             width: 0.6 * overlay.w - 60

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Orlavia
 import OrlaviaTest
@@ -159,6 +160,25 @@ TestCase {
             AppButton { objectName: "uncaptioned" }
         }
     }
+    Component {
+        id: popupWithABareArea
+        Popup {
+            width: 100
+            height: 100
+            contentItem: Item { MouseArea { objectName: "inPopup"; anchors.fill: parent } }
+        }
+    }
+    function test_checkLooksIntoOpenPopups() {
+        app.start({ language: "pt_BR" })
+        const popup = createTemporaryObject(popupWithABareArea, app.screen)
+        compare(Fakes.unnamedControls(app.window), [])
+        popup.open()
+        tryCompare(popup, "opened", true)
+        const found = Fakes.unnamedControls(app.window)
+        compare(found.length, 1)
+        verify(found[0].indexOf("'inPopup'") > 0, found[0])
+    }
+
     function test_checkFindsUnnamedControls() {
         app.start({ language: "pt_BR" })
         const item = createTemporaryObject(unnamedControls, app.screen)
