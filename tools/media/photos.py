@@ -72,6 +72,8 @@ KINDS = [
     ("cinema", ("cine", "cinema")),
     ("zoo", ("zoologico",)),
     ("eco_park", ("parque ecologico", "reserva ecologica", "reserva", "ilha dos passaros")),
+    ("colonial", ("solar", "casa do artesao", "casa do choro", "artesao*")),
+    ("rock", ("pedra",)),
     ("garden", ("jardim botanico", "orquidario", "estufa", "viveiro*", "roseiral")),
     ("fair", ("feira*", "artesanato", "bazar")),
     ("airport", ("aeroporto", "aeroclube", "hangar", "aeroportuario")),
@@ -93,7 +95,7 @@ KINDS = [
                 "planetario", "universidade", "historia", "arte", "artes",
                 "casa de")),
     ("palace", ("palacio", "congresso", "assembleia", "camara", "tribunal", "ministerio*", "esplanada",
-                "prefeitura", "governo", "convencoes", "embaixada*", "eixo monumental", "poderes",
+                "prefeitura", "governo", "convencoes", "forum", "justica", "embaixada*", "eixo monumental", "poderes",
                 "arquitetura*", "civic*", "modernis*")),
     ("market", ("mercado", "shopping", "compras", "emporio", "loja", "lojas")),
     ("restaurant", ("restaurante*", "bar", "bares", "cafe", "cafes", "gastronom*", "churrascaria", "boteco*",
@@ -985,6 +987,69 @@ def s_eco_park(rng, m, cx, title):
     return "".join(out)
 
 
+def s_colonial(rng, m, cx, title):
+    """A row of old village houses: whitewashed and coloured fronts, tiled roofs, arched doors with
+    painted frames, a lantern on a bracket."""
+    out = []
+    fronts = ("#F2E7D3", "#E9C46A", "#8FB8D8", "#E98A7B", "#F4F0EA")
+    x = 60.0
+    k = 0
+    while x < 900:
+        w = rng.uniform(130, 180)
+        h = rng.uniform(120, 160)
+        front = fronts[(k + rng.randint(0, 4)) % len(fronts)]
+        if m is PALETTES["night"] or m is PALETTES["sunset"]:
+            front = mk.mix(front, m["wall"], 0.55)
+        frame = m["accent"][k % 4]
+        out.append(R(x, G - h, w, h, front))
+        out.append(P("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - 10, G - h, x + 14, G - h - 34,
+                                                                       x + w - 14, G - h - 34, x + w + 10, G - h),
+                     m["roof"]))
+        dx = x + w / 2 - 18
+        out.append(P("M%.1f,%d v-60 a18,18 0 0 1 36,0 v60 Z" % (dx - 4, G), frame))
+        out.append(P("M%.1f,%d v-56 a14,14 0 0 1 28,0 v56 Z" % (dx, G), m["win"]))
+        for wx in (x + 16, x + w - 44):
+            out.append(R(wx - 3, G - h + 26, 34, 42, frame))
+            out.append(R(wx, G - h + 29, 28, 36, m["lit"] if lit_share(m) > 0.3 and rng.random() < 0.7
+                         else m["win"]))
+        out.append(R(x, G - 14, w, 14, m["shade"], ' opacity="0.6"'))
+        x += w + 8
+        k += 1
+    lx = cx + 40
+    out.append(R(lx - 22, G - 150, 24, 4, m["ink"]) + R(lx - 26, G - 146, 10, 20, m["ink"])
+               + R(lx - 24, G - 144, 6, 14, m["lit"]))
+    out.append(people(rng, 100, 860, G + 60, m, 5))
+    return "".join(out)
+
+
+def s_rock(rng, m, cx, title):
+    """A great granite boulder on a grassy rise, the sun low behind it."""
+    out = ['<path d="M-10,%d Q%.1f,%d 970,%d L970,%d L-10,%d Z" fill="%s"/>'
+           % (G + 30, cx, G - 90, G + 40, H, H, m["grass"][0])]
+    rock = mk.mix("#9A8F86", m["shade"], 0.35)
+    outline = ("M%.1f,%d C%.1f,%d %.1f,%d %.1f,%d C%.1f,%d %.1f,%d %.1f,%d Z"
+               % (cx - 190, G - 5, cx - 200, G - 215, cx + 60, G - 285, cx + 170, G - 145,
+                  cx + 230, G - 60, cx + 200, G - 5, cx - 190, G - 5))
+    out.append(P(outline, rock))
+    # its foot in shade, inside the rock's own outline
+    out.append('<clipPath id="rockside"><path d="%s"/></clipPath>' % outline)
+    out.append('<ellipse cx="%.1f" cy="%d" rx="260" ry="70" fill="%s" clip-path="url(#rockside)"/>'
+               % (cx, G + 10, mk.mix(rock, "#000000", 0.25)))
+    for _ in range(6):
+        x0 = cx + rng.uniform(-150, 120)
+        y0 = G - rng.uniform(60, 210)
+        out.append('<path d="M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" fill="none" stroke="%s" stroke-width="2" '
+                   'opacity="0.4"/>' % (x0, y0, rng.uniform(10, 30), rng.uniform(-10, 10), rng.uniform(30, 60),
+                                        rng.uniform(-6, 6), mk.mix(rock, "#000000", 0.4)))
+    for x in (90, 200, 780, 880):
+        out.append(tree(x, G + 40, rng.uniform(50, 75), m, rng, rng.choice(("ipe", "round"))))
+    out.append('<path d="M%.1f,%d C%.1f,%d %.1f,%d %.1f,%d" fill="none" stroke="%s" stroke-width="8" '
+               'stroke-linecap="round"/>' % (cx - 60, H, cx - 140, G + 120, cx + 40, G + 70, cx - 30, G - 40,
+                                            m["plaza"][0]))
+    out.append(people(rng, cx + 200, cx + 300, G + 10, m, 2))
+    return "".join(out)
+
+
 def s_city(rng, m, cx, title):
     rects = skyline.buildings(rng, 40, 920, 90, 260, 50, 110, (6, 20))
     out = []
@@ -1004,12 +1069,12 @@ SUBJECTS = {
     "theatre": s_theatre, "palace": s_palace, "square": s_square, "square_bells": s_square_bells,
     "airport": s_airport, "station": s_station, "restaurant": s_restaurant, "city": s_city,
     "library": s_library, "art": s_art, "football_museum": s_football_museum, "cinema": s_cinema,
-    "zoo": s_zoo, "eco_park": s_eco_park,
+    "zoo": s_zoo, "eco_park": s_eco_park, "colonial": s_colonial, "rock": s_rock,
 }
 GROUND = {
     "lake": "water", "bridge": "water", "viewpoint": "water", "waterfall": "water",
     "park": "grass", "garden": "grass", "mountain": "grass", "stadium": "grass",
-    "zoo": "grass", "eco_park": "grass", "football_museum": "grass",
+    "zoo": "grass", "eco_park": "grass", "football_museum": "grass", "rock": "grass",
 }
 
 
@@ -1146,7 +1211,7 @@ def photo_svg(name, title, district):
         if water_front:
             parts.append(R(0, G, W, 60, "url(#water)"))
     cx = W / 2 + rng.uniform(-90, 90)
-    if kind in ("fair", "bridge", "mountain", "city", "park", "lake", "zoo", "eco_park"):
+    if kind in ("fair", "bridge", "mountain", "city", "park", "lake", "zoo", "eco_park", "colonial"):
         cx = W / 2
     parts.append(SUBJECTS[kind](rng, m, cx, title))
     if kind in FOREGROUND:
