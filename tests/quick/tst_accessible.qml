@@ -95,6 +95,17 @@ TestCase {
         compare(app.find("languageButton").Accessible.name, "Escolher o idioma")
     }
 
+    function test_searchWithResults() {
+        app.start({ language: "pt_BR" })
+        app.tap("bt_busca")
+        const view = app.waitForScreen("BuscaView")
+        tryVerify(function() { return app.findIn(view, "busca").ready }, 10000, "the index is built")
+        app.checkAccessible()
+        app.find("searchField").text = "museu"
+        tryVerify(function() { return app.find("myList").count > 0 }, 5000)
+        app.checkAccessible()
+    }
+
     function test_tourInEveryPhase() {
         app.start({ language: "pt_BR" })
         app.push("VisitaGuiadaView")
