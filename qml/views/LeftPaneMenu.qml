@@ -68,8 +68,11 @@ Rectangle {
             }
         }
         delegate: Item {
+            id: entry
+            required property int index
+            required property var modelData
             objectName: "menuEntry_" + index
-            width: list.width
+            width: ListView.view.width
             height: 58
             Rectangle {
                 anchors.fill: parent
@@ -83,13 +86,13 @@ Rectangle {
                 Image {
                     width: 28
                     height: 28
-                    source: Orlavia.asset(modelData.icon)
+                    source: Orlavia.asset(entry.modelData.icon)
                     sourceSize.width: 64
                     sourceSize.height: 64
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    text: modelData.name
+                    text: entry.modelData.name
                     color: Theme.text
                     font.pixelSize: Orlavia.styles.listItem
                     anchors.verticalCenter: parent.verticalCenter
@@ -99,10 +102,10 @@ Rectangle {
                 id: entryArea
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData.name
+                Accessible.name: entry.modelData.name
                 onClicked: {
-                    list.currentIndex = index
-                    menu.menuClick(index)
+                    entry.ListView.view.currentIndex = entry.index
+                    menu.menuClick(entry.index)
                 }
             }
         }

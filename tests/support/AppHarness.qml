@@ -123,8 +123,10 @@ QtObject {
     // `what` names the place in the message (the top screen by default).
     function checkAccessible(what) {
         const unnamed = Fakes.unnamedControls(window)
-        testCase.verify(unnamed.length === 0, (what || screenName) + ": " + unnamed.length
-                        + " controls without an accessible name: " + unnamed.join("; "))
+        let message = (what || screenName) + ": " + unnamed.length + " controls without an accessible name"
+        for (let i = 0; i < unnamed.length; ++i)
+            message += (i === 0 ? ": " : "; ") + unnamed[i]
+        testCase.verify(unnamed.length === 0, message)
     }
 
     // Saves a PNG of the whole window.
