@@ -1,10 +1,13 @@
 // The composition root: the application object, the real platform services, and the main window.
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
-#include <QtWebView>
+#include <QSGRendererInterface>
+#include <cstdio>
 #include <unistd.h>
 
 #include "app/Orlavia.h"
@@ -12,13 +15,47 @@
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 
+namespace {
+
+// Qt opens every image format plugin it can find on the first picture. The build puts a plugin
+// folder beside the app with only the formats the app uses (JPEG, SVG; PNG is built into Qt) and
+// every other kind of plugin as installed; when it is there, Qt looks only there.
+void usePackagedPlugins()
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (exe.isEmpty())
+        return;
+    const QString plugins = QFileInfo(exe).absolutePath() + QStringLiteral("/plugins");
+    if (QFileInfo(plugins + QStringLiteral("/imageformats")).isDir())
+        QCoreApplication::setLibraryPaths({plugins});
+}
+
+// The peak resident memory so far, as the kernel counts it ("VmHWM" in kB), or "?" where unknown.
+QByteArray peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0);
+        }
+    }
+    return "?";
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    usePackagedPlugins();
     // Chromium refuses to run as root without this; the app's users are not root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // All the web engine needs before the application object: one OpenGL context shared by every
+    // window, and the scene graph drawing with OpenGL. The engine itself loads with the first map.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebView::initialize();
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Orlavia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lusca"));
@@ -43,10 +80,20 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     app.setEngine(&engine);
-    const bool selfTest = application.arguments().contains(QStringLiteral("--self-test"));
-    engine.setInitialProperties({{QStringLiteral("selfTest"), selfTest}});
     engine.load(QUrl(QStringLiteral("qrc:/Orlavia/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    // --self-test: the first frame is drawn, the app reports it with its peak memory and quits cleanly.
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (window && application.arguments().contains(QStringLiteral("--self-test"))) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &application,
+            [&application] {
+                std::printf("orlavia: first frame, VmHWM %s kB\n", peakResidentKb().constData());
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+    }
     return application.exec();
 }

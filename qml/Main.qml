@@ -5,7 +5,6 @@ import Orlavia
 // The app's window: a phone-sized window on the desktop, the whole screen on a device.
 Window {
     id: window
-    property bool selfTest: false
     width: 480
     height: 800
     visible: true
@@ -21,15 +20,5 @@ Window {
     AppRoot {
         id: app
         anchors.fill: parent
-    }
-
-    // --self-test: the first frame has been drawn, the app starts and quits cleanly.
-    Connections {
-        target: window
-        enabled: window.selfTest
-        function onFrameSwapped() {
-            console.info("orlavia: first frame")
-            Qt.callLater(Qt.quit)
-        }
     }
 }
