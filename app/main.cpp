@@ -1,34 +1,19 @@
 // The composition root: the application object, the real platform services, and the main window.
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <cstdio>
-#include <unistd.h>
 
 #include "app/Orlavia.h"
+#include "app/Startup.h"
 #include "platform/RealPlatform.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 
 namespace {
-
-// Qt opens every image format plugin it can find on the first picture. The build puts a plugin
-// folder beside the app with only the formats the app uses (JPEG, SVG; PNG is built into Qt) and
-// every other kind of plugin as installed; when it is there, Qt looks only there.
-void usePackagedPlugins()
-{
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    if (exe.isEmpty())
-        return;
-    const QString plugins = QFileInfo(exe).absolutePath() + QStringLiteral("/plugins");
-    if (QFileInfo(plugins + QStringLiteral("/imageformats")).isDir())
-        QCoreApplication::setLibraryPaths({plugins});
-}
 
 // The peak resident memory so far, as the kernel counts it ("VmHWM" in kB), or "?" where unknown.
 QByteArray peakResidentKb()
@@ -48,14 +33,7 @@ QByteArray peakResidentKb()
 
 int main(int argc, char *argv[])
 {
-    usePackagedPlugins();
-    // Chromium refuses to run as root without this; the app's users are not root.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // All the web engine needs before the application object: one OpenGL context shared by every
-    // window, and the scene graph drawing with OpenGL. The engine itself loads with the first map.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    Startup::beforeApplication();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Orlavia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lusca"));
