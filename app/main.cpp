@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
             [&application] {
                 std::printf("orlavia: first frame, VmHWM %s kB\n", peakResidentKb().constData());
                 std::fflush(stdout);
-                QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+                application.quit(); // before the rest of the app is built behind the splash
             },
             Qt::SingleShotConnection);
     }

@@ -165,6 +165,9 @@ int main(int argc, char *argv[])
                 median(msRatio));
     std::printf("%-34s %10.1f %10.1f %8.2f\n", "peak resident at that frame (MiB)", median(appKb) / 1024,
                 median(windowKb) / 1024, median(kbRatio));
+    std::printf("%-34s %10.1f %10.1f\n", "fastest spawn to first frame (ms)",
+                *std::min_element(appMs.begin(), appMs.end()),
+                *std::min_element(windowMs.begin(), windowMs.end()));
     std::printf("goal: both ratios <= 1.50\n");
     return 0;
 }

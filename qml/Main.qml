@@ -17,8 +17,20 @@ Window {
         z: 10
     }
 
-    AppRoot {
+    // The first frame shows the splash alone; the app itself (and the language screen under the
+    // splash) is built right after it, so that the splash is on screen as early as it can be.
+    Loader {
         id: app
+        objectName: "appLoader"
         anchors.fill: parent
+    }
+    Connections {
+        target: window
+        enabled: app.status === Loader.Null
+        function onFrameSwapped() { Qt.callLater(window.startApp) }
+    }
+    function startApp() {
+        if (app.status === Loader.Null)
+            app.source = Qt.resolvedUrl("components/AppRoot.qml")
     }
 }
