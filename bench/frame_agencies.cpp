@@ -178,6 +178,8 @@ int main(int argc, char *argv[])
     std::printf("  first (cold) tap:        %.2f ms\n", tapMs.front());
     std::printf("  median of %2zu later taps: %.2f ms (goal <= 5 ms)\n", tapMs.size() - 1,
                 median(std::vector<double>(tapMs.begin() + 1, tapMs.end())));
+    const auto over = std::count_if(frameMs.begin(), frameMs.end(), [](double ms) { return ms >= 4.0; });
+    std::printf("flicking the list: %lld of the frames took 4 ms or more\n", static_cast<long long>(over));
     std::printf("flicking the list (%zu frames): own work per frame median %.2f ms, 95th %.2f ms, max %.2f ms"
                 " (goal < 4 ms)\n",
                 frameMs.size(), median(frameMs), percentile(frameMs, 0.95),
