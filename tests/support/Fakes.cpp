@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 Fakes *s_fakes = nullptr;
@@ -479,4 +480,10 @@ QStringList Fakes::viewNames() const
     for (const QString &file : files)
         names.append(file.chopped(4));
     return names;
+}
+
+void Fakes::settle(QQuickWindow *window) const
+{
+    if (window && QQuickTest::qIsPolishScheduled(window))
+        QQuickTest::qWaitForPolish(window, 1000);
 }
