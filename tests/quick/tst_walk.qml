@@ -136,6 +136,14 @@ TestCase {
         return keys[index]
     }
 
+    // Records decode on a worker thread and pictures load on their own: each step waits for what
+    // it started, so one seed always takes the same walk.
+    function settle() {
+        for (let i = 0; i < 2000 && Fakes.pendingLoads(app.window) > 0; ++i)
+            wait(5)
+        Fakes.settle(app.window)
+    }
+
     function check(stepIndex, warningsBefore) {
         if (Fakes.qmlWarningCount() !== warningsBefore)
             fail("QML warning after " + context(stepIndex) + "\n" + Fakes.qmlWarnings().join("\n"))
@@ -162,6 +170,7 @@ TestCase {
         for (let i = 1; i <= steps; ++i) {
             const tapped = takeStep()
             wait(1)
+            settle()
             if (tapped !== "")
                 outcomes[tapped] = app.screenName
             feedPositions()

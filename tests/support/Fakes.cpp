@@ -449,6 +449,50 @@ QVariantList Fakes::scrollables(QObject *root) const
     return found;
 }
 
+static bool isLoading(QObject *object)
+{
+    const QMetaObject *meta = object->metaObject();
+    const bool request = object->inherits("CatalogueRequest");
+    if (!request && !object->inherits("QQuickImageBase"))
+        return false;
+    const int index = meta->indexOfProperty("status");
+    if (index < 0)
+        return false;
+    const QMetaProperty status = meta->property(index);
+    const QMetaEnum values = status.enumerator();
+    const int loading = values.isValid() ? values.keyToValue("Loading") : -1;
+    if (loading < 0 || status.read(object).toInt() != loading)
+        return false;
+    // Pictures from the web never arrive in tests; only packaged ones are waited for.
+    return request || object->property("source").toUrl().scheme() != QLatin1String("https");
+}
+
+static int countLoading(QObject *object, int depth)
+{
+    if (!object || depth > 200)
+        return 0;
+    int count = isLoading(object) ? 1 : 0;
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            count += countLoading(child, depth + 1);
+    }
+    const auto children = object->children();
+    for (QObject *child : children) {
+        if (!qobject_cast<QQuickItem *>(child))
+            count += countLoading(child, depth + 1);
+    }
+    return count;
+}
+
+int Fakes::pendingLoads(QObject *root) const
+{
+    QObject *object = root;
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        object = window->contentItem();
+    return countLoading(object, 0);
+}
+
 static void collectTypes(QQuickItem *item, QSet<QString> &names)
 {
     QString name = QString::fromLatin1(item->metaObject()->className());

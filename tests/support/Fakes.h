@@ -156,6 +156,9 @@ public:
     Q_INVOKABLE QString controlName(QObject *control) const;
     // The lists and other flickables below root that are shown and have more content than room.
     Q_INVOKABLE QVariantList scrollables(QObject *root) const;
+    // Catalogue requests still decoding and pictures still loading below root: a walk waits for them,
+    // so that it takes the same steps however fast the machine is.
+    Q_INVOKABLE int pendingLoads(QObject *root) const;
     // The QML types ("ContentView") of the items below root.
     Q_INVOKABLE QStringList qmlTypesBelow(QObject *root) const;
     // A variable of the test's environment ("" when unset).
