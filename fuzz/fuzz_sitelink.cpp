@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QUrl link = SafeUrl::siteLink(text);
     if (!link.isEmpty()) {
-        if (!webPage(link) || !SafeUrl::mayOpen(link))
+        if (!webPage(link) || !SafeUrl::mayOpen(link) || !link.userInfo().isEmpty())
             abort();
         // The fake opener and the logs see the address as text; the system may parse it again.
         if (!webPage(QUrl(link.toString())) || !webPage(QUrl(link.toString(QUrl::FullyEncoded))))

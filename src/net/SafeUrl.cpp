@@ -7,8 +7,18 @@ QUrl siteLink(const QString &text)
     const QString trimmed = text.trimmed();
     const bool hasScheme = trimmed.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
         || trimmed.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-    const QUrl url(hasScheme ? trimmed : QStringLiteral("http://") + trimmed);
-    return isWebPage(url) ? url : QUrl();
+    const QString candidate = hasScheme ? trimmed : QStringLiteral("http://") + trimmed;
+    // "file:///x" or "intent://x" behind "http://" would read as a host ("file") with an empty port;
+    // no address written by hand means that, so a host that ends in ":" opens nothing.
+    const qsizetype start = candidate.indexOf(QLatin1String("//")) + 2;
+    qsizetype end = start;
+    while (end < candidate.size() && !QStringView(u"/?#").contains(candidate.at(end)))
+        ++end;
+    if (end == start || candidate.at(end - 1) == QLatin1Char(':'))
+        return QUrl();
+    const QUrl url(candidate);
+    // A user name in a site link only disguises the host ("mailto:a@b" would go to "b").
+    return isWebPage(url) && url.userInfo().isEmpty() ? url : QUrl();
 }
 
 bool isWebPage(const QUrl &url)

@@ -26,6 +26,9 @@ void hostileTexts()
     QTest::newRow("blanks") << "   \t ";
     QTest::newRow("bad port") << "www.example:port/x";
     QTest::newRow("blank in the host") << "www.exa mple.com";
+    QTest::newRow("scheme-like host") << "hthttps://evil";
+    QTest::newRow("empty port") << "www.valmira.example:/x";
+    QTest::newRow("user name before the host") << "www.valmira.example@evil.example/x";
 }
 } // namespace
 
@@ -58,9 +61,8 @@ private slots:
                                                 << "https://secure.example";
         QTest::newRow("a path that mentions a scheme") << "www.a.example/?next=http://b.example"
                                                        << "http://www.a.example/?next=http://b.example";
-        // "hthttps://evil" is no scheme: it becomes a page on the host "hthttps", still http.
-        QTest::newRow("scheme-like host") << "hthttps://evil"
-                                          << "http://hthttps//evil";
+        QTest::newRow("a port") << "www.valmira.example:8080/x"
+                                << "http://www.valmira.example:8080/x";
     }
     void siteLinkOpens()
     {
@@ -85,17 +87,10 @@ private slots:
     {
         QFETCH(QString, text);
         const QUrl link = SafeUrl::siteLink(text);
-        // Whatever comes out is an http page with a host; most of these give nothing at all.
-        QVERIFY2(link.isEmpty() || SafeUrl::isWebPage(link), qPrintable(link.toString()));
-        QVERIFY2(link.isEmpty() || link.scheme() == QLatin1String("http"), qPrintable(link.toString()));
-        if (link.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("site link refused"));
+        QVERIFY2(link.isEmpty(), qPrintable(link.toString()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("site link refused"));
         app->openSite(text);
-        for (const QVariant &opened : fakes->openedUrls()) {
-            const QUrl url(opened.toMap().value("url").toString());
-            QVERIFY2(url.scheme() == QLatin1String("http") && !url.host().isEmpty(),
-                     qPrintable(url.toString()));
-        }
+        QCOMPARE(fakes->openedUrls().size(), 0);
     }
 
     void openerGate_data()
