@@ -463,8 +463,9 @@ static bool isLoading(QObject *object)
     const int loading = values.isValid() ? values.keyToValue("Loading") : -1;
     if (loading < 0 || status.read(object).toInt() != loading)
         return false;
-    // Pictures from the web never arrive in tests; only packaged ones are waited for.
-    return request || object->property("source").toUrl().scheme() != QLatin1String("https");
+    // Pictures from the web may never arrive in tests; only packaged ones are waited for.
+    const QString scheme = object->property("source").toUrl().scheme();
+    return request || scheme.isEmpty() || scheme == QLatin1String("qrc") || scheme == QLatin1String("file");
 }
 
 static int countLoading(QObject *object, int depth)
