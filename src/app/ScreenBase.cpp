@@ -4,12 +4,9 @@ ScreenBase::ScreenBase(QQuickItem *parent)
     : QQuickItem(parent)
 { }
 
-void ScreenBase::setScreenData(const QVariant &data)
+void ScreenBase::setScreenData(const QJSValue &data)
 {
-    // Screen data is a plain record or an object; a script value is unwrapped once, here.
-    const QVariant value
-        = data.userType() == qMetaTypeId<QJSValue>() ? data.value<QJSValue>().toVariant() : data;
-    m_screenData = value;
+    m_screenData = data;
     emit screenDataChanged();
 }
 

@@ -11,7 +11,9 @@ class ScreenBase : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant screenData READ screenData WRITE setScreenData NOTIFY screenDataChanged)
+    // A script value, so that objects in it are tracked by the engine: a screen handed on as data
+    // (the home screen hands itself on) may be gone before the screen that reads it.
+    Q_PROPERTY(QJSValue screenData READ screenData WRITE setScreenData NOTIFY screenDataChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(
         bool actionBarVisible READ actionBarVisible WRITE setActionBarVisible NOTIFY actionBarVisibleChanged)
@@ -31,8 +33,8 @@ public:
 
     explicit ScreenBase(QQuickItem *parent = nullptr);
 
-    QVariant screenData() const { return m_screenData; }
-    void setScreenData(const QVariant &data);
+    QJSValue screenData() const { return m_screenData; }
+    void setScreenData(const QJSValue &data);
     QString title() const { return m_title; }
     void setTitle(const QString &title);
     bool actionBarVisible() const { return m_actionBarVisible; }
@@ -52,7 +54,7 @@ signals:
     void destructionPolicyChanged();
 
 private:
-    QVariant m_screenData;
+    QJSValue m_screenData;
     QString m_title;
     QString m_navigationContent = QStringLiteral("back");
     bool m_actionBarVisible = true;

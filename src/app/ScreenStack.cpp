@@ -96,9 +96,11 @@ QQuickItem *ScreenStack::create(Entry &entry)
         return nullptr;
     }
     auto *screen = qobject_cast<ScreenBase *>(item);
-    if (screen)
-        screen->setScreenData(entry.isObject ? QVariant::fromValue(entry.objectData.data())
-                                             : entry.screenData);
+    if (screen) {
+        const QVariant data
+            = entry.isObject ? QVariant::fromValue(entry.objectData.data()) : entry.screenData;
+        screen->setScreenData(qmlEngine(this) ? qmlEngine(this)->toScriptValue(data) : QJSValue());
+    }
     item->setParentItem(this);
     item->setVisible(true);
     entry.item = item;

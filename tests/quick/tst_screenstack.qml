@@ -151,6 +151,21 @@ TestCase {
         compare(shown, data.depth === 0 ? 0 : 1)
     }
 
+    // The home screen hands itself on as screen data and may be gone while the screen it opened
+    // still reads that data (a title binding re-evaluated on a change of language).
+    function test_objectDataThatGoesAwayWhileShownReadsAsGone() {
+        const stack = makeStack()
+        const holder = Qt.createQmlObject("import QtQuick; Item { objectName: 'holder' }", testCase)
+        stack.push("FirstScreen", { log: log })
+        stack.push("SecondScreen", holder)
+        const shown = stack.currentItem
+        compare(shown.screenData.objectName, "holder")
+        holder.destroy()
+        wait(0)
+        const data = shown.screenData
+        verify(!data || data.objectName === undefined)
+    }
+
     function test_pushFromAStackSignalWaits() {
         const stack = makeStack()
         let pushed = false
