@@ -5,11 +5,12 @@ import OrlaviaTest
 
 // A random walk of the whole app from the language screen: with a fixed seed, thousands of steps of
 // taps on whatever is visible and enabled (controls never tried first, then those that lead to the
-// screens seen least), the back
-// icon, the device's back key and the language button, and scrolls of the lists, with the fakes supplying positions to the
-// tour's stops. After every step: no QML warning, the stack never empty, and no embedded web view
-// live unless the top screen is a map screen. At the end every screen of qml/views has been seen.
-// ORLAVIA_WALK_SEED and ORLAVIA_WALK_STEPS choose another walk.
+// screens seen least; the back icon and the language button among them), the device's back key and
+// scrolls of the lists, with the fakes supplying positions to the tour's stops. After every step: no
+// QML warning, the stack never empty, and no embedded web view live unless the top screen is a map
+// screen. At the end every screen of qml/views has been seen, and the tour walked past its first
+// stop. ORLAVIA_WALK_SEED and ORLAVIA_WALK_STEPS choose another walk; timers and animations run on
+// the clock, so a seed is repeated closely rather than exactly.
 TestCase {
     id: testCase
     name: "Walk"
@@ -26,7 +27,7 @@ TestCase {
     property var recent: []
     property int furthestStop: 0
 
-    // mulberry32: the same walk on every machine for one seed.
+    // mulberry32: the same choices on every machine for one seed.
     function random() {
         state = (state + 0x6D2B79F5) | 0
         let t = Math.imul(state ^ (state >>> 15), 1 | state)
