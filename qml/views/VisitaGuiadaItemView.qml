@@ -19,6 +19,9 @@ Screen {
     // The location watch handed over by the stop list, while the screen holds it
     property LocationSource geo: null
     readonly property int geoCheckCount: tour.geoCheckCount
+    // The stop's position, as read at initialisation
+    readonly property real latitude: tour.latitude
+    readonly property real longitude: tour.longitude
     readonly property bool showLocating: tour.phase === TourStop.Locating && tour.hasPosition
                                          && (tour.watching || tour.denied)
 
