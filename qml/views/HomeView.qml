@@ -53,6 +53,7 @@ Screen {
         id: left_pane_menu
         objectName: "left_pane_menu"
         parentView: view
+        onCloseRequested: view.closeMenu()
         width: view.menuWidth
         // Sits at the screen's left edge, above the action bar too, once the content has slid away.
         y: Orlavia.stack ? -Orlavia.stack.y : 0

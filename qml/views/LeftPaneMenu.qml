@@ -1,13 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlavia
 
-// The home screen's side menu: home, city guide, help for tourists.
+// The home screen's side menu: home, city guide, help for tourists, and the search of the whole guide.
 Rectangle {
     id: menu
     property Item parentView
+    signal closeRequested()  // the home screen slides its content back
     property string home: qsTrId("MENU_INICIO")
     property string guiaCidade: qsTrId("GUIA_CIDADE")
     property string ajudaTuristas: qsTrId("AJUDA_TURISTAS")
+    property string busca: qsTrId("BUSCA")
     color: "#1E0001"
 
     Rectangle {
@@ -52,7 +55,8 @@ Rectangle {
         model: [
             { name: menu.home, icon: "assets/img/icons/appbar.list.png" },
             { name: menu.guiaCidade, icon: "assets/img/icons/icone_atrativos.png" },
-            { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" }
+            { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" },
+            { name: menu.busca, icon: "assets/img/icons/appbar.magnify.png" }
         ]
         // Below the entries: a tap there selects none, and closes the menu all the same.
         MouseArea {
@@ -116,7 +120,8 @@ Rectangle {
             Orlavia.push("GuiaCidadeView", parentView)
         else if (index === 2)
             Orlavia.push("AjudaTuristasView", parentView)
-        if (parentView)
-            parentView.closeMenu()
+        else if (index === 3)
+            Orlavia.push("BuscaView")
+        closeRequested()
     }
 }

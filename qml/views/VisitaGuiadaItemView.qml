@@ -268,7 +268,10 @@ Screen {
 
     function viewMapPlace() { Orlavia.openURL(tour.mapLink) }
 
+    // The tour step is an unsigned number, a type the linter of this Qt does not know.
+    // qmllint disable type
     function placeCheckIn() { Orlavia.step = tour.checkIn(Orlavia.step) }
+    // qmllint enable type
 
     function nextPlace() { Orlavia.pop() }
 

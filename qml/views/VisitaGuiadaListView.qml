@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlavia
 
@@ -87,7 +88,10 @@ Screen {
     }
 
     onInitialize: {
+        // The tour step is an unsigned number, a type the linter of this Qt does not know.
+        // qmllint disable type
         currentStep = Orlavia.step
+        // qmllint enable type
         // The watch of the list before this one is no longer listened to by any stop screen.
         if (TourGeo.tourWatch)
             Orlavia.releaseLocationSource(TourGeo.tourWatch)

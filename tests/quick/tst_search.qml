@@ -36,6 +36,22 @@ TestCase {
         return titles
     }
 
+    // The side menu's fourth entry, captioned in the visitor's language, opens the search too.
+    function test_fromTheSideMenu_data() {
+        return [ { tag: "pt_BR", language: "pt_BR", caption: "Buscar" },
+                 { tag: "en_US", language: "en_US", caption: "Search" },
+                 { tag: "es_ES", language: "es_ES", caption: "Buscar" } ]
+    }
+    function test_fromTheSideMenu(data) {
+        app.start({ language: data.language })
+        app.tap("menuIcon")
+        const entry = app.find("menuEntry_3")
+        tryVerify(function() { return entry.visible })
+        compare(entry.modelData.name, data.caption)
+        app.tap(entry)
+        app.waitForScreen("BuscaView")
+    }
+
     function test_emptyAndNoMatch() {
         const view = openSearch()
         compare(app.find("myList").count, 0)

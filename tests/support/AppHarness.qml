@@ -12,7 +12,7 @@ import OrlaviaTest
 QtObject {
     id: harness
     property TestCase testCase
-    property Window window: null
+    property var window: null  // the test window (its root is the app's frame)
     readonly property Item root: window ? window.root : null
     readonly property Item screen: Orlavia.stack ? Orlavia.stack.currentItem : null
     readonly property string screenName: Orlavia.stack && Orlavia.stack.depth > 0
