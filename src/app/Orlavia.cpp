@@ -14,58 +14,12 @@
 #include "app/ScreenStack.h"
 #include "app/StyleSheet.h"
 #include "catalogue/CatalogueDecoder.h"
+#include "online/HtmlText.h"
 
 namespace {
 Orlavia *s_instance = nullptr;
 const QString defaultRoot = QStringLiteral(":/Orlavia/qml/");
 
-// Decodes the character references of a text run: the five XML entities and numeric references.
-// Unknown references stay as written.
-QString decodeReferences(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('&')) {
-            out.append(c);
-            continue;
-        }
-        const qsizetype end = text.indexOf(QLatin1Char(';'), i + 1);
-        if (end < 0 || end - i > 12) {
-            out.append(c);
-            continue;
-        }
-        const QStringView name = text.mid(i + 1, end - i - 1);
-        QString replacement;
-        if (name == u"amp")
-            replacement = QStringLiteral("&");
-        else if (name == u"lt")
-            replacement = QStringLiteral("<");
-        else if (name == u"gt")
-            replacement = QStringLiteral(">");
-        else if (name == u"quot")
-            replacement = QStringLiteral("\"");
-        else if (name == u"apos")
-            replacement = QStringLiteral("'");
-        else if (name.startsWith(u'#') && name.size() > 1) {
-            bool ok = false;
-            uint code = (name[1] == u'x' || name[1] == u'X') ? name.mid(2).toUInt(&ok, 16)
-                                                             : name.mid(1).toUInt(&ok, 10);
-            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
-                const char32_t cp = code;
-                replacement = QString::fromUcs4(&cp, 1);
-            }
-        }
-        if (replacement.isNull()) {
-            out.append(c);
-            continue;
-        }
-        out.append(replacement);
-        i = end;
-    }
-    return out;
-}
 } // namespace
 
 Orlavia::Orlavia(Platform platform, QObject *parent)
@@ -115,6 +69,7 @@ void Orlavia::reset()
     m_busOrigem.clear();
     m_busDestino.clear();
     m_busData = QVariant();
+    m_settingOverrides.clear();
     m_currentView = nullptr;
     m_mapaView = nullptr;
     m_cicloviaView = nullptr;
@@ -337,10 +292,10 @@ void Orlavia::ordemAlfabetica(QVariantList &records, const QString &field) const
     records = std::move(sorted);
 }
 
-void Orlavia::openURL(const QString &url)
+void Orlavia::openURL(const QString &url, const QString &windowName)
 {
     if (m_platform.urlOpener)
-        m_platform.urlOpener->open(QUrl(url), QString());
+        m_platform.urlOpener->open(QUrl(url), windowName);
 }
 
 void Orlavia::openSite(const QString &text)
@@ -391,11 +346,7 @@ void Orlavia::loadLanguageView(const QVariant &)
 
 QVariant Orlavia::htmlUnescape(const QString &text) const
 {
-    // The text value of the first node: what stands before the first tag, references decoded.
-    const qsizetype tag = text.indexOf(QLatin1Char('<'));
-    if (tag == 0)
-        return QVariant();
-    return decodeReferences(tag < 0 ? QStringView(text) : QStringView(text).left(tag));
+    return HtmlText::unescape(text);
 }
 
 QString Orlavia::capitalize(const QString &text) const
@@ -592,5 +543,13 @@ QString Orlavia::setting(const QString &name) const
         {QStringLiteral("quoteEnvHost"), Settings::quoteEnvHost},
         {QStringLiteral("videoHost"), Settings::videoHost},
     };
+    const auto overridden = m_settingOverrides.constFind(name);
+    if (overridden != m_settingOverrides.constEnd())
+        return overridden.value();
     return QString::fromUtf8(settings.value(name, ""));
+}
+
+void Orlavia::overrideSetting(const QString &name, const QString &value)
+{
+    m_settingOverrides.insert(name, value);
 }
