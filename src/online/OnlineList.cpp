@@ -56,6 +56,11 @@ QVariantMap OnlineList::get(int row) const
     return row >= 0 && row < m_rows.size() ? m_rows.at(row) : QVariantMap();
 }
 
+QString OnlineList::text(int row, const QString &field) const
+{
+    return get(row).value(field).toString();
+}
+
 PostList::PostList(QObject *parent)
     : OnlineList({"title", "content", "image", "thumbnail"}, parent)
 { }

@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE void load(const QString &body);
     // The record of a row as a plain map (empty for a position outside the list).
     Q_INVOKABLE QVariantMap get(int row) const;
+    // A field of a row as text ("" for a position outside the list or a field it lacks).
+    Q_INVOKABLE QString text(int row, const QString &field) const;
 
 signals:
     void stateChanged();

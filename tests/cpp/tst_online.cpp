@@ -349,6 +349,8 @@ private slots:
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.data(list.index(1), list.roleNames().key("title")).toString(), QStringLiteral("Dois"));
         QCOMPARE(list.get(0).value("title").toString(), QStringLiteral("Um"));
+        QCOMPARE(list.text(1, "title"), QStringLiteral("Dois"));
+        QCOMPARE(list.text(2, "title"), QString());
         QVERIFY(list.get(2).isEmpty());
         QVERIFY(list.get(-1).isEmpty());
         // The answer is never refreshed while the list is shown.
