@@ -6,7 +6,6 @@ import Orlavia
 SectionMenuList {
     id: list
     property var categories: []
-    iconBackdrop: "#33F2B544"
 
     function load(table) {
         categories = table.map(function (row) {

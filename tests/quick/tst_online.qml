@@ -32,6 +32,15 @@ TestCase {
 
     function inScreen(name) { return app.findIn(app.screen, name) }
 
+    // The requests the server got for a path (pictures of an earlier test may still come in).
+    function requestsTo(path) {
+        return server.requests.filter(function (r) { return r.startsWith(path) })
+    }
+    function expectRequests(path, expected) {
+        tryVerify(function () { return requestsTo(path).length >= expected.length }, 5000)
+        compare(requestsTo(path), expected)
+    }
+
     // Taps a home tile once the tile grid has settled over its first frames.
     function tapTile(name) {
         tryVerify(function () { return app.find(name) !== null })
@@ -66,8 +75,8 @@ TestCase {
         server.answer(postsPath, { body: JSON.stringify({ status: "ok", posts: posts }) })
     }
 
-    function expectLoading(stays) {
-        tryVerify(function () { return server.requests.length === 1 }, 5000)
+    function expectLoading(path, stays) {
+        tryVerify(function () { return requestsTo(path).length === 1 }, 5000)
         wait(stays || 300)
         verify(inScreen("loading").visible, "the loading group stays")
         compare(inScreen("myList").height, 0)
@@ -89,7 +98,7 @@ TestCase {
         compare(Fakes.openedUrls[0].window, "")
         compare(app.depth, depth)
         compare(app.screenName, "NoticiasCategoriasView")
-        compare(server.requests.length, 0)
+        compare(requestsTo(postsPath).length, 0)
         // Below the rows nothing is selected.
         app.tap("blankArea", 10, app.find("blankArea").height - 10)
         compare(app.depth, depth)
@@ -108,7 +117,7 @@ TestCase {
         start(data.language)
         openCategory(data.row)
         app.waitForScreen("NoticiasListView")
-        tryCompare(server, "requests", [postsPath + "?" + data.query])
+        expectRequests(postsPath, [postsPath + "?" + data.query])
     }
 
     function test_postsAndPost() {
@@ -160,7 +169,7 @@ TestCase {
         const third = app.waitForScreen("NoticiasItemView")
         verify(!app.findIn(third, "news_title").visible)
         verify(!app.findIn(third, "news_content").visible)
-        compare(server.requests.filter(function (r) { return r.startsWith(postsPath) }).length, 1)
+        compare(requestsTo(postsPath).length, 1)
 
         // Back to the categories screen, kept too; a new push sends a new request.
         app.back()
@@ -169,7 +178,7 @@ TestCase {
         wait(100)
         app.tap("row_0")
         app.waitForScreen("NoticiasListView")
-        tryVerify(function () { return server.requests.filter(function (r) { return r.startsWith(postsPath) }).length === 2 })
+        tryVerify(function () { return requestsTo(postsPath).length === 2 })
     }
 
     function test_noItems_data() {
@@ -243,7 +252,7 @@ TestCase {
         else
             app.push(data.screen === "gallery" ? "FotosListView" : "VideosListView", { index: 0 })
         if (data.reply) {
-            expectLoading(data.reply.hang ? 1500 : 400)
+            expectLoading(data.path, data.reply.hang ? 1500 : 400)
         } else {
             wait(600)
             verify(inScreen("loading").visible)
@@ -265,7 +274,7 @@ TestCase {
         server.answer(data.path, { body: data.body, delay: 600 })
         start("pt_BR")
         app.push(data.screen, { slug: "dicas", name: "Dicas" })
-        tryCompare(server.requests, "length", 1)
+        tryVerify(function () { return requestsTo(data.path).length === 1 })
         app.back()
         app.waitForScreen("HomeView")
         wait(900)
@@ -289,15 +298,15 @@ TestCase {
         compare(names, ["Monumentos", "Trânsito e Mobilidade", "Hospitais Credenciados", "Fan Fest", "Atendimento ao Turista"])
         app.tap(inScreen("row_0"))
         app.waitForScreen("NoticiasListView")
-        tryCompare(server, "requests", [postsPath + "?category_name=durante-a-copa-pt&nopaging=1"])
+        expectRequests(postsPath, [postsPath + "?category_name=durante-a-copa-pt&nopaging=1"])
         compare(app.screen.title, "Monumentos")
         app.back()
         compare(app.waitForScreen("DuranteACopaCategoriasView"), screen)
         wait(100)
         app.tap(inScreen("row_4"))
         app.waitForScreen("NoticiasListView")
-        tryCompare(server.requests, "length", 2)
-        compare(server.requests[1], postsPath + "?category_name=cat-pt&nopaging=1")
+        expectRequests(postsPath, [postsPath + "?category_name=durante-a-copa-pt&nopaging=1",
+                                   postsPath + "?category_name=cat-pt&nopaging=1"])
     }
 
     function test_gallery_data() {
@@ -318,8 +327,7 @@ TestCase {
         tryVerify(function () { return app.find("row_0") !== null })
         app.tap("row_0")
         const gallery = app.waitForScreen("FotosListView")
-        tryVerify(function () { return server.requests.length > 0 })
-        compare(server.requests[0], pagePath + "?slug=galeria-de-fotos")
+        expectRequests(pagePath, [pagePath + "?slug=galeria-de-fotos"])
         tryVerify(function () { return inScreen("row_2") !== null })
         verify(!inScreen("loading").visible)
         compare(inScreen("myList").height, gallery.height)
@@ -328,8 +336,8 @@ TestCase {
         compare(box.height, 150)
         compare(inScreen("row_1").height, 100)
         // Two abreast.
+        tryVerify(function () { return inScreen("row_2").y > box.y })
         compare(inScreen("row_1").y, box.y)
-        verify(inScreen("row_2").y > box.y)
 
         app.tap(box)
         const photo = app.waitForScreen("FotosItemView")
@@ -362,7 +370,7 @@ TestCase {
         verify(!app.findIn(empty, "photo_title").visible)
         app.back()
         app.waitForScreen("FotosListView")
-        compare(server.requests.filter(function (r) { return r.startsWith(pagePath) }).length, 1)
+        compare(requestsTo(pagePath).length, 1)
     }
 
     function test_galleryWithoutAttachments_data() {
@@ -396,8 +404,7 @@ TestCase {
         tryVerify(function () { return app.find("row_1") !== null })
         app.tap("row_1")
         const list = app.waitForScreen("VideosListView")
-        tryVerify(function () { return server.requests.length > 0 })
-        compare(server.requests[0], feedPath + "?v=2&alt=jsonc")
+        expectRequests(feedPath, [feedPath + "?v=2&alt=jsonc"])
         tryVerify(function () { return inScreen("row_2") !== null })
         verify(!inScreen("loading").visible)
         const first = inScreen("row_0")

@@ -48,11 +48,11 @@ VIDEOS = [
     {"id": "vlm03", "title": "Um passeio de barco pelo Lago Serrano, da Prainha dos Pescadores à Ilha dos Pássaros", "duration": 318, "photo": "lago serrano"},
     {"id": "vlm04", "title": "Sabores do Mercado Municipal", "duration": 205, "photo": "mercado municipal"},
     {"id": "vlm05", "title": "Pôr do sol no Mirante da Lagoa (timelapse)", "duration": 96, "photo": "mirante lagoa"},
-    {"id": "vlm06", "title": "Catedral de Santa Luzia &#8211; vitrais e arcanjos", "duration": 184, "photo": "catedral santa luzia"},
+    {"id": "vlm06", "title": "Catedral de Santa Luzia – vitrais e arcanjos", "duration": 184, "photo": "catedral santa luzia"},
     {"id": "vlm07", "title": "Roteiro modernista: do Palácio do Governo à Biblioteca Pública", "duration": 421, "photo": "palacio governo"},
     {"id": "vlm08", "title": "Feira da Torre: artesanato, pedras e pastel", "duration": 233, "photo": "feira torre"},
     {"id": "vlm09", "title": "Trilhas do Jardim Botânico de Valmira", "duration": 276, "photo": "jardim botanico"},
-    {"id": "vlm10", "title": "Fan Fest Valmira &#8211; a festa da torcida no Parque da Cidade", "duration": 168, "photo": "parque cidade"},
+    {"id": "vlm10", "title": "Fan Fest Valmira – a festa da torcida no Parque da Cidade", "duration": 168, "photo": "parque cidade"},
     {"id": "vlm11", "title": "Como chegar à Arena de metrô, ônibus e bicicleta", "duration": 139, "photo": "rodoviaria central"},
     {"id": "vlm12", "title": "Cachoeira das Andorinhas: um dia no cerrado", "duration": 355, "photo": "cachoeira andorinhas"},
 ]
