@@ -14,7 +14,7 @@
 #include "app/ScreenStack.h"
 #include "app/StyleSheet.h"
 #include "catalogue/CatalogueDecoder.h"
-#include "online/HtmlText.h"
+#include "text/Text.h"
 
 namespace {
 Orlavia *s_instance = nullptr;
@@ -39,6 +39,12 @@ Orlavia::~Orlavia()
 {
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+void Orlavia::setEngine(QQmlEngine *engine)
+{
+    m_engine = engine;
+    Services::install(engine, this);
 }
 
 Orlavia *Orlavia::instance()
@@ -242,19 +248,7 @@ QStringList Orlavia::styleDeclarations() const
 
 std::vector<int> Orlavia::textOrder(const QStringList &keys) const
 {
-    QCollator collator{QLocale(m_locale)};
-    collator.setNumericMode(false);
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    std::vector<QCollatorSortKey> sortKeys;
-    sortKeys.reserve(size_t(keys.size()));
-    for (const QString &key : keys)
-        sortKeys.push_back(collator.sortKey(key));
-    std::vector<int> order(size_t(keys.size()));
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return sortKeys[size_t(a)].compare(sortKeys[size_t(b)]) < 0; });
-    return order;
+    return Text::order(keys, m_locale);
 }
 
 QJSValue Orlavia::ordemAlfabetica(QJSValue list, const QString &field)
@@ -346,14 +340,17 @@ void Orlavia::loadLanguageView(const QVariant &)
 
 QVariant Orlavia::htmlUnescape(const QString &text) const
 {
-    return HtmlText::unescape(text);
+    return Text::htmlUnescape(text);
 }
 
 QString Orlavia::capitalize(const QString &text) const
 {
-    if (text.isEmpty())
-        return text;
-    return text.left(1).toUpper() + text.mid(1).toLower();
+    return Text::capitalize(text);
+}
+
+QStringList Orlavia::paragraphs(const QString &text) const
+{
+    return Text::paragraphs(text);
 }
 
 void Orlavia::resizeImage(QObject *eventOrImage)
@@ -380,31 +377,26 @@ void Orlavia::resizeImage(QObject *eventOrImage)
 
 void Orlavia::discar(const QString &number)
 {
-    if (m_overlay || !m_engine || !m_stage)
+    if (!m_pendingCall.isNull())
         return; // one overlay at a time; its backdrop keeps screens from asking for another
-    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/Orlavia/qml/components/CallOverlay.qml")));
-    QObject *object
-        = component.createWithInitialProperties({{QStringLiteral("number"), number},
-                                                 {QStringLiteral("stageWidth"), m_stage->width()},
-                                                 {QStringLiteral("stageHeight"), m_stage->height()}},
-                                                qmlContext(m_stage));
-    auto *overlay = qobject_cast<QQuickItem *>(object);
-    if (!overlay) {
-        qWarning().noquote() << component.errorString();
-        delete object;
+    // The root's overlay loader shows the confirmation for the pending number.
+    m_pendingCall = number.isNull() ? QStringLiteral("") : number;
+    emit pendingCallChanged();
+}
+
+void Orlavia::setCallOverlay(QQuickItem *overlay)
+{
+    if (m_overlay == overlay)
         return;
-    }
-    overlay->setParentItem(m_stage);
     m_overlay = overlay;
-    m_overlayNumber = number;
     emit callOverlayChanged();
 }
 
 void Orlavia::callNumber()
 {
-    if (!m_overlay)
+    if (m_pendingCall.isNull())
         return;
-    const QString url = QStringLiteral("tel:") + m_overlayNumber;
+    const QString url = QStringLiteral("tel:") + m_pendingCall;
     if (m_platform.urlOpener)
         m_platform.urlOpener->open(QUrl(url), QString());
     closePopup();
@@ -412,15 +404,11 @@ void Orlavia::callNumber()
 
 void Orlavia::closePopup()
 {
-    if (!m_overlay)
+    if (m_pendingCall.isNull())
         return;
-    QQuickItem *overlay = m_overlay;
-    m_overlay = nullptr;
-    m_overlayNumber.clear();
-    overlay->setVisible(false);
-    overlay->setParentItem(nullptr);
-    overlay->deleteLater();
-    emit callOverlayChanged();
+    m_pendingCall = QString();
+    emit pendingCallChanged();
+    setCallOverlay(nullptr);
 }
 
 EmbeddedWebView *Orlavia::createWebView(QObject *owner)

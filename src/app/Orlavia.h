@@ -10,13 +10,16 @@
 #include <QSizeF>
 #include <QVariant>
 
+#include "app/Services.h"
 #include "platform/Platform.h"
 
 class QTranslator;
 #include "app/ScreenStack.h"
 class StyleSheet;
 
-class Orlavia : public QObject
+class Orlavia
+    : public QObject
+    , public Services
 {
     Q_OBJECT
     // Shared state
@@ -47,7 +50,10 @@ class Orlavia : public QObject
     Q_PROPERTY(QQuickItem *stage READ stage WRITE setStage NOTIFY stageChanged)
     Q_PROPERTY(qreal densityRatio READ densityRatio NOTIFY deviceChanged)
     Q_PROPERTY(qreal screenDpi READ screenDpi NOTIFY deviceChanged)
-    Q_PROPERTY(QQuickItem *callOverlay READ callOverlay NOTIFY callOverlayChanged)
+    // The number waiting for confirmation (null: no call overlay), and the overlay showing it.
+    Q_PROPERTY(QString pendingCall READ pendingCall NOTIFY pendingCallChanged)
+    Q_PROPERTY(bool calling READ calling NOTIFY pendingCallChanged)
+    Q_PROPERTY(QQuickItem *callOverlay READ callOverlay WRITE setCallOverlay NOTIFY callOverlayChanged)
     Q_PROPERTY(QString packageRoot READ packageRoot WRITE setPackageRoot NOTIFY packageRootChanged)
     Q_PROPERTY(double timerScale READ timerScale CONSTANT)
 
@@ -58,7 +64,7 @@ public:
     static Orlavia *instance();
     // A script array or object reaches C++ wrapped as a QJSValue; unwraps it into plain variants.
     static QVariant plain(const QVariant &value);
-    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+    void setEngine(QQmlEngine *engine);
     QQmlEngine *engine() const { return m_engine; }
     const Platform &platform() const { return m_platform; }
 
@@ -88,6 +94,9 @@ public:
     qreal densityRatio() const;
     qreal screenDpi() const;
     QQuickItem *callOverlay() const { return m_overlay; }
+    void setCallOverlay(QQuickItem *overlay);
+    QString pendingCall() const { return m_pendingCall; }
+    bool calling() const { return !m_pendingCall.isNull(); }
     QString packageRoot() const { return m_packageRoot; }
     void setPackageRoot(const QString &root);
     double timerScale() const { return m_platform.timerScale; }
@@ -111,6 +120,7 @@ public:
     Q_INVOKABLE void loadLanguageView(const QVariant &event = QVariant());
     Q_INVOKABLE QVariant htmlUnescape(const QString &text) const;
     Q_INVOKABLE QString capitalize(const QString &text) const;
+    Q_INVOKABLE QStringList paragraphs(const QString &text) const; // split at blank lines
     Q_INVOKABLE void resizeImage(QObject *eventOrImage);
 
     // The call confirmation overlay
@@ -135,7 +145,12 @@ public:
     Q_INVOKABLE QVariantList asList(const QVariant &value) const;
     Q_INVOKABLE QVariantList localise(const QVariant &records, const QStringList &copyFields = {}) const;
     Q_INVOKABLE QString asset(const QString &path) const; // "../assets/x" or "assets/x" -> URL
-    Q_INVOKABLE QString packagePath(const QString &relativePath) const; // file path of a packaged file
+    Q_INVOKABLE QString packagePath(const QString &relativePath) const override;
+    QString currentLocale() const override { return m_locale; }
+    QNetworkAccessManager *network() const override
+    {
+        return m_platform.network;
+    } // file path of a packaged file
     Q_INVOKABLE int delay(int ms) const; // a wait of the app, through the timer seam
     Q_INVOKABLE QString setting(const QString &name) const;
     // For tests: a build setting takes another value until reset() (a host on 127.0.0.1).
@@ -163,6 +178,7 @@ signals:
     void stageChanged();
     void deviceChanged();
     void callOverlayChanged();
+    void pendingCallChanged();
     void packageRootChanged();
     void soundFinished();
 
@@ -192,7 +208,7 @@ private:
     QPointer<ScreenStack> m_stack;
     QPointer<QQuickItem> m_stage;
     QPointer<QQuickItem> m_overlay;
-    QString m_overlayNumber;
+    QString m_pendingCall;
     QString m_packageRoot;
     QHash<QString, QString> m_settingOverrides;
 };

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 class QNetworkReply;
+class Services;
 
 class HttpRequest : public QObject
 {
@@ -18,6 +19,9 @@ public:
     QString url() const { return m_url; }
     void setUrl(const QString &url);
 
+    // Where a request made outside QML (a test) finds the network.
+    void setServices(Services *services) { m_services = services; }
+
     Q_INVOKABLE void send();
 
 signals:
@@ -29,4 +33,5 @@ signals:
 private:
     QString m_url;
     int m_timeout = 30000;
+    Services *m_services = nullptr;
 };

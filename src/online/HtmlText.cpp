@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "text/Text.h"
+
 namespace {
 
 // Named references beyond the five of XML that WordPress-style posts carry in practice.
@@ -35,38 +37,6 @@ const QHash<QString, char32_t> &htmlEntities()
         {QStringLiteral("euro"), 0x20AC},  {QStringLiteral("trade"), 0x2122},
     };
     return names;
-}
-
-QString replacementOf(QStringView name, bool htmlNames)
-{
-    if (name == u"amp")
-        return QStringLiteral("&");
-    if (name == u"lt")
-        return QStringLiteral("<");
-    if (name == u"gt")
-        return QStringLiteral(">");
-    if (name == u"quot")
-        return QStringLiteral("\"");
-    if (name == u"apos")
-        return QStringLiteral("'");
-    if (name.startsWith(u'#') && name.size() > 1) {
-        bool ok = false;
-        const uint code = (name[1] == u'x' || name[1] == u'X') ? name.mid(2).toUInt(&ok, 16)
-                                                               : name.mid(1).toUInt(&ok, 10);
-        if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
-            const char32_t cp = code;
-            return QString::fromUcs4(&cp, 1);
-        }
-        return QString();
-    }
-    if (htmlNames) {
-        const auto found = htmlEntities().constFind(name.toString());
-        if (found != htmlEntities().constEnd()) {
-            const char32_t cp = found.value();
-            return QString::fromUcs4(&cp, 1);
-        }
-    }
-    return QString();
 }
 
 bool isSpace(QChar c)
@@ -164,38 +134,29 @@ private:
 
 } // namespace
 
-QString HtmlText::decodeReferences(QStringView text, bool htmlNames)
+QString HtmlText::decodeReferences(QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
+    // The HTML names first; what they leave (a named reference of XML, a numeric one) is the shared
+    // decoder's. None of the names decodes to '&', so nothing is decoded twice.
+    QString named;
+    named.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c != QLatin1Char('&')) {
-            out.append(c);
-            continue;
-        }
-        const qsizetype end = text.indexOf(QLatin1Char(';'), i + 1);
+        const qsizetype end = c == u'&' ? text.indexOf(u';', i + 1) : -1;
         if (end < 0 || end - i > 12) {
-            out.append(c);
+            named.append(c);
             continue;
         }
-        const QString replacement = replacementOf(text.mid(i + 1, end - i - 1), htmlNames);
-        if (replacement.isNull()) {
-            out.append(c);
-            continue;
+        const auto found = htmlEntities().constFind(text.mid(i + 1, end - i - 1).toString());
+        if (found == htmlEntities().constEnd()) {
+            named.append(text.mid(i, end - i + 1));
+        } else {
+            const char32_t cp = found.value();
+            named.append(QString::fromUcs4(&cp, 1));
         }
-        out.append(replacement);
         i = end;
     }
-    return out;
-}
-
-QVariant HtmlText::unescape(const QString &text)
-{
-    const qsizetype tag = text.indexOf(QLatin1Char('<'));
-    if (tag == 0)
-        return QVariant();
-    return decodeReferences(tag < 0 ? QStringView(text) : QStringView(text).left(tag));
+    return Text::decodeReferences(named);
 }
 
 QString HtmlText::plainText(QStringView html)
@@ -207,7 +168,7 @@ QString HtmlText::plainText(QStringView html)
         const qsizetype lt = html.indexOf(u'<', i);
         const qsizetype runEnd = lt < 0 ? n : lt;
         if (runEnd > i)
-            out.text(decodeReferences(html.mid(i, runEnd - i), true));
+            out.text(decodeReferences(html.mid(i, runEnd - i)));
         if (lt < 0)
             break;
         // A '<' that starts no tag (a space or digit after it) is text.

@@ -2,17 +2,12 @@
 // Text from the content server: HTML-ish strings reduced to what the app shows as plain text.
 #include <QString>
 #include <QStringView>
-#include <QVariant>
 
 namespace HtmlText {
-// Decodes the character references of a text run: the five XML entities and numeric references;
-// with htmlNames also the named references that published HTML commonly carries (&nbsp;, &eacute;,
+// Decodes the character references of published HTML: those Text::decodeReferences knows (the five
+// XML entities, numeric references) and the named ones posts commonly carry (&nbsp;, &eacute;,
 // &hellip;, ...). Unknown references stay as written.
-QString decodeReferences(QStringView text, bool htmlNames = false);
-
-// The text value of the text's first node: what stands before its first tag, references decoded;
-// no value (a null variant) when the text begins with a tag.
-QVariant unescape(const QString &text);
+QString decodeReferences(QStringView text);
 
 // The whole readable text of an HTML fragment as plain text: tags removed, the contents of script
 // and style dropped, whitespace runs collapsed as a browser would, paragraphs and other blocks

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "online/HtmlText.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ OnlineAnswers::Answer OnlineAnswers::posts(const QByteArray &body)
             = objectIn(objectIn(attachment, QLatin1StringView("images")), QLatin1StringView("full"));
         answer.rows.append({
             {QStringLiteral("title"),
-             HtmlText::unescape(textOf(post, QLatin1StringView("title"))).toString()},
+             Text::htmlUnescape(textOf(post, QLatin1StringView("title"))).toString()},
             {QStringLiteral("content"), HtmlText::plainText(textOf(post, QLatin1StringView("content")))},
             {QStringLiteral("image"), webAddress(textOf(attachment, QLatin1StringView("url")))},
             {QStringLiteral("thumbnail"), webAddress(textOf(full, QLatin1StringView("url")))},

@@ -477,6 +477,7 @@ private slots:
             origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
         }
         HttpRequest request;
+        request.setServices(app);
         request.setProperty("timeout", 400);
         PostList list;
         connect(&request, &HttpRequest::complete, &list, &OnlineList::load);
@@ -503,6 +504,7 @@ private slots:
                       {{"body", "{\"data\":{\"items\":[{\"title\":\"a\"}]}}"}, {"delay", 300}});
         VideoList list;
         auto *request = new HttpRequest;
+        request->setServices(app);
         connect(request, &HttpRequest::complete, &list, &OnlineList::load);
         request->setUrl(server.origin() + QStringLiteral("/feeds/api/users/Sorvelo/uploads?v=2&alt=jsonc"));
         request->send();
