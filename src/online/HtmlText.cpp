@@ -6,7 +6,7 @@
 
 namespace {
 
-// Named references beyond the five of XML that WordPress-style posts carry in practice.
+// Named references beyond the five of XML that published posts carry in practice.
 const QHash<QString, char32_t> &htmlEntities()
 {
     static const QHash<QString, char32_t> names = {
