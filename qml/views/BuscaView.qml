@@ -9,7 +9,7 @@ import Orlavia
 Screen {
     id: view
     title: qsTrId("BUSCA")
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
 
     Busca {
         id: busca

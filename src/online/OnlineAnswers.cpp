@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include "net/SafeUrl.h"
 #include "online/HtmlText.h"
 #include "text/Text.h"
 
@@ -65,12 +66,7 @@ QJsonObject firstObjectIn(const QJsonObject &object, QLatin1StringView name)
 QString OnlineAnswers::webAddress(const QString &text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return QString();
-    const QString scheme = url.scheme().toLower();
-    if (scheme != u"http" && scheme != u"https")
-        return QString();
-    return url.toString(QUrl::FullyEncoded);
+    return SafeUrl::isWebPage(url) ? url.toString(QUrl::FullyEncoded) : QString();
 }
 
 OnlineAnswers::Answer OnlineAnswers::posts(const QByteArray &body)
