@@ -15,7 +15,7 @@ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=
 cmake --build "$dir" -j"$jobs" --target fuzz_all
 
 # Seeds: whole catalogue files for the decoder and the text helpers; the site and map fields of
-# those files, one per seed, for the address rule.
+# those files, one per seed, for the address rule; the stand-in's answers for the online handlers.
 seeds="$dir/seeds"
 rm -rf "$seeds"; mkdir -p "$seeds/xml" "$seeds/links"
 n=0
@@ -33,6 +33,19 @@ for root in sys.argv[2:]:
 for i, link in enumerate(sorted(seen)):
     (out / f"{i}.txt").write_text(link, encoding="utf-8")
 PY
+# The stand-in services' answers (posts of every category and language, the gallery, the feed) for
+# the online answer handlers.
+mkdir -p "$seeds/json"
+python3 - "$seeds/json" "$here/tools/standin" <<'PY'
+import json, pathlib, sys
+sys.path.insert(0, sys.argv[2])
+import content, posts_text
+out = pathlib.Path(sys.argv[1]); origin = "http://127.0.0.1:8765"
+answers = [content.gallery(origin), content.videos(origin)]
+answers += [content.posts(c + "-" + l, origin) for c in posts_text.CATEGORIES for l in ("pt", "en", "es")]
+for i, answer in enumerate(answers):
+    (out / f"{i}.json").write_text(json.dumps(answer, ensure_ascii=False), encoding="utf-8")
+PY
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -41,6 +54,7 @@ while IFS= read -r target; do
   [ -n "$target" ] || continue
   case "$target" in
     fuzz_sitelink) seed="$seeds/links"; dict="$here/fuzz/url.dict" ;;
+    fuzz_posts|fuzz_gallery|fuzz_videos) seed="$seeds/json"; dict="$here/fuzz/json.dict" ;;
     *) seed="$seeds/xml"; dict="$here/fuzz/xml.dict" ;;
   esac
   corpus="$dir/corpus/$target"; findings="$dir/findings/$target"

@@ -78,6 +78,7 @@ void Orlavia::reset()
     m_busOrigem.clear();
     m_busDestino.clear();
     m_busData = QVariant();
+    m_settingOverrides.clear();
     m_currentView = nullptr;
     m_mapaView = nullptr;
     m_cicloviaView = nullptr;
@@ -288,9 +289,9 @@ void Orlavia::ordemAlfabetica(QVariantList &records, const QString &field) const
     records = std::move(sorted);
 }
 
-void Orlavia::openURL(const QString &url)
+void Orlavia::openURL(const QString &url, const QString &windowName)
 {
-    handOver(QUrl(url), QString());
+    handOver(QUrl(url), windowName);
 }
 
 void Orlavia::openSite(const QString &text)
@@ -548,5 +549,13 @@ QString Orlavia::setting(const QString &name) const
         {QStringLiteral("quoteEnvHost"), Settings::quoteEnvHost},
         {QStringLiteral("videoHost"), Settings::videoHost},
     };
+    const auto overridden = m_settingOverrides.constFind(name);
+    if (overridden != m_settingOverrides.constEnd())
+        return overridden.value();
     return QString::fromUtf8(settings.value(name, ""));
+}
+
+void Orlavia::overrideSetting(const QString &name, const QString &value)
+{
+    m_settingOverrides.insert(name, value);
 }

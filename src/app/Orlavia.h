@@ -1,6 +1,7 @@
 #pragma once
 // The application object: the one object that lives for the whole run. It owns the screen stack,
 // holds the few values that screens share, and offers the operations screens call by name.
+#include <QHash>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -113,7 +114,7 @@ public:
     // Positions of keys in ascending text order: the current locale's collation, case not folded,
     // never numeric; equal keys keep their order.
     std::vector<int> textOrder(const QStringList &keys) const;
-    Q_INVOKABLE void openURL(const QString &url);
+    Q_INVOKABLE void openURL(const QString &url, const QString &windowName = QString());
     Q_INVOKABLE void openSite(const QString &text); // the site link of catalogue rows
     Q_INVOKABLE void backButton(const QVariant &event = QVariant());
     Q_INVOKABLE void loadLanguageView(const QVariant &event = QVariant());
@@ -154,6 +155,8 @@ public:
     } // file path of a packaged file
     Q_INVOKABLE int delay(int ms) const; // a wait of the app, through the timer seam
     Q_INVOKABLE QString setting(const QString &name) const;
+    // For tests: a build setting takes another value until reset() (a host on 127.0.0.1).
+    Q_INVOKABLE void overrideSetting(const QString &name, const QString &value);
 
     // Back to the state of a fresh start (used by the test harness between tests).
     Q_INVOKABLE void reset();
@@ -210,6 +213,7 @@ private:
     QPointer<QQuickItem> m_overlay;
     QString m_pendingCall;
     QString m_packageRoot;
+    QHash<QString, QString> m_settingOverrides;
 };
 
 // Exposes the one application object to QML as the singleton `Orlavia`.

@@ -29,7 +29,7 @@ void HttpRequest::send()
     }
     QNetworkRequest request{QUrl::fromEncoded(m_url.toUtf8())};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(30000);
+    request.setTransferTimeout(m_timeout);
     QNetworkReply *reply = network->get(request);
     reply->setParent(this); // a screen that goes away takes its requests with it
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {

@@ -12,6 +12,8 @@ class HttpRequest : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    // Milliseconds without data after which the request fails.
+    Q_PROPERTY(int timeout MEMBER m_timeout NOTIFY timeoutChanged)
 public:
     using QObject::QObject;
     QString url() const { return m_url; }
@@ -24,10 +26,12 @@ public:
 
 signals:
     void urlChanged();
+    void timeoutChanged();
     void complete(const QString &body);
     void error(const QString &message);
 
 private:
     QString m_url;
+    int m_timeout = 30000;
     Services *m_services = nullptr;
 };

@@ -18,6 +18,10 @@ TestCase {
 
     AppHarness { id: app; testCase: testCase }
     function cleanup() { app.stop() }
+    // Screens the walk cannot reach: no news category has the slug that opens the tournament's
+    // categories, and a post or a photo opens only from an answer of the content server, which the
+    // walk has none of (tst_online covers them against servers of its own).
+    readonly property var unreachable: ["DuranteACopaCategoriasView", "NoticiasItemView", "FotosItemView"]
 
     property int seed: Number(Fakes.env("ORLAVIA_WALK_SEED")) || 20140612
     property int steps: Number(Fakes.env("ORLAVIA_WALK_STEPS")) || 6000
@@ -181,7 +185,9 @@ TestCase {
         }
         console.log("walk of seed " + seed + ": " + steps + " steps, tour step reached " + furthestStop
                     + ", screens seen " + JSON.stringify(visits))
-        const missing = Fakes.viewNames().filter(function (v) { return !reached[v] })
+        const missing = Fakes.viewNames().filter(function (v) {
+            return !reached[v] && testCase.unreachable.indexOf(v) < 0
+        })
         // The positions the fakes supply take the visitor through the tour's check-ins.
         verify(furthestStop >= 2, "the tour never got past its first stop")
         verify(missing.length === 0, "not reached in " + steps + " steps (seed " + seed + "): " + missing.join(", "))

@@ -34,7 +34,8 @@ QtObject {
 
     // options: width, height (application units, default 480 x 800), density (density class, 160),
     // dpi (the screen's dots per inch, 160), packageRoot (a folder holding dao/ and assets/; the app's
-    // own package when empty), language ("pt_BR", "en_US", "es_ES": chosen on the language screen).
+    // own package when empty), language ("pt_BR", "en_US", "es_ES": chosen on the language screen),
+    // settings (build settings by name: hosts of the online services on 127.0.0.1).
     function start(options) {
         stop()
         const o = options || {}
@@ -43,6 +44,10 @@ QtObject {
         Fakes.dpi = o.dpi || 160
         Orlavia.reset()
         Orlavia.packageRoot = o.packageRoot || ""
+        // Build settings for this run, e.g. { contentHost: server.origin } for a server of the test's own.
+        const settings = o.settings || {}
+        for (const name in settings)
+            Orlavia.overrideSetting(name, settings[name])
         window = windowComponent.createObject(null, { width: o.width || 480, height: o.height || 800 })
         testCase.tryVerify(function() { return harness.screenName === "LanguagesView" }, 5000)
         testCase.waitForRendering(window.contentItem)

@@ -4,7 +4,8 @@
 Answers on 127.0.0.1 the paths the app asks of its outside hosts: map pages (/maps/...), the content
 server (/orlavia/api/get_posts/, /orlavia/api/get_page/), the currency quote service
 (/v1/public/yql), the video feed (/feeds/api/users/Sorvelo/uploads), the tourism site's agenda
-(/programe-se), and packaged photos under /media/. Sample content only.
+(/programe-se), packaged photos under /media/ and the posts' pictures and video thumbnails under
+/media/news/ and /media/videos/. News, gallery and videos come from content.py.
 """
 import argparse
 import html
@@ -13,6 +14,8 @@ import os
 import re
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+import content
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PHOTOS = os.path.join(ROOT, "assets", "img", "fotos")
@@ -47,40 +50,6 @@ font-size:15px;color:#333}} .bar b{{color:#1a73e8}} svg{{width:100%;height:100%}
 </body></html>"""
 
 
-def posts(category):
-    base = category.rsplit("-", 1)[0]
-    items = []
-    for i in range(1, 7):
-        items.append({
-            "id": i, "title": f"{base.replace('-', ' ').title()} &#8211; notícia {i} de Valmira",
-            "date": f"2026-06-{10 + i:02d} 10:00:00",
-            "content": f"<p>Texto da notícia {i} sobre {base} em Valmira, durante a Copa.</p>",
-            "excerpt": f"Resumo da notícia {i}.",
-            "thumbnail": f"/media/visita_guiada_boas_vindas.jpg",
-        })
-    return {"status": "ok", "count": len(items), "posts": items}
-
-
-def gallery(host):
-    attachments = []
-    names = sorted(n for n in os.listdir(PHOTOS) if n.endswith(".jpg"))[:24] if os.path.isdir(PHOTOS) else []
-    for name in names:
-        url = f"http://{host}/media/{name}"
-        attachments.append({"url": url, "title": name[:-4].replace("_", " ").title(),
-                            "images": {"medium": {"url": url, "width": 300, "height": 200}}})
-    return {"status": "ok", "page": {"slug": "galeria-de-fotos", "attachments": attachments}}
-
-
-def videos(host):
-    items = []
-    for i, name in enumerate(["Bem-vindo a Valmira", "A Arena Valmira em dia de jogo", "Passeio pelo Lago Serrano",
-                              "Sabores do Mercado Municipal", "O pôr do sol no Mirante da Lagoa"], 1):
-        items.append({"id": f"v{i}", "title": name,
-                      "thumbnail": {"sqDefault": f"http://{host}/media/visita_guiada_boas_vindas.jpg"},
-                      "player": {"mobile": f"http://{host}/watch/v{i}"}})
-    return {"apiVersion": "2.1", "data": {"totalItems": len(items), "items": items}}
-
-
 class Handler(BaseHTTPRequestHandler):
     server_version = "OrlaviaStandIn/1.0"
 
@@ -109,16 +78,19 @@ class Handler(BaseHTTPRequestHandler):
             self.send(200, MAP_PAGE.format(place=html.escape(place[:40]), query=html.escape(label[:80])),
                       "text/html; charset=utf-8")
         elif path == "/orlavia/api/get_posts/":
-            self.json(posts(query.get("category_name", ["noticias-pt"])[0]))
+            self.json(content.posts(query.get("category_name", [""])[0], f"http://{host}"))
         elif path == "/orlavia/api/get_page/":
-            self.json(gallery(host))
+            self.json(content.gallery(f"http://{host}"))
         elif path == "/v1/public/yql":
             pair = re.search(r"%22([A-Z]{6})%22|\"([A-Z]{6})\"", self.path)
             codes = (pair.group(1) or pair.group(2)) if pair else "USDBRL"
             rate = RATES.get(codes[3:], 1.0) / RATES.get(codes[:3], 1.0)
             self.json({"query": {"count": 1, "results": {"rate": {"id": codes, "Rate": f"{rate:.4f}"}}}})
         elif path == "/feeds/api/users/Sorvelo/uploads":
-            self.json(videos(host))
+            self.json(content.videos(f"http://{host}"))
+        elif content.media_file(path):
+            with open(content.media_file(path), "rb") as f:
+                self.send(200, f.read(), "image/jpeg")
         elif path.startswith("/media/"):
             name = os.path.basename(path)
             file = os.path.join(PHOTOS, name)

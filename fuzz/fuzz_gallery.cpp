@@ -1,0 +1,34 @@
+// The gallery page answer against any body: never a crash, at most maxRows rows, rows only when
+// listed, picture addresses only web ones, thumbnail heights never negative.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+
+#include "online/OnlineAnswers.h"
+
+namespace {
+bool webOrNone(const QString &text)
+{
+    return text.isEmpty() || text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+    const OnlineAnswers::Answer answer = OnlineAnswers::gallery(body);
+    if (answer.rows.size() > OnlineAnswers::maxRows)
+        abort();
+    if (answer.outcome != OnlineAnswers::Outcome::Listed && !answer.rows.isEmpty())
+        abort();
+    for (const QVariantMap &row : answer.rows) {
+        if (row.value(QStringLiteral("thumbnailHeight")).toDouble() < 0)
+            abort();
+        if (!webOrNone(row.value(QStringLiteral("url")).toString()))
+            abort();
+        if (!webOrNone(row.value(QStringLiteral("thumbnail")).toString()))
+            abort();
+    }
+    return 0;
+}

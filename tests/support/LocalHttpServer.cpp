@@ -1,0 +1,109 @@
+#include "LocalHttpServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+LocalHttpServer::LocalHttpServer(QObject *parent)
+    : QObject(parent)
+{
+    m_server.listen(QHostAddress::LocalHost, 0);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+QString LocalHttpServer::origin() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+void LocalHttpServer::answer(const QString &path, const QVariantMap &reply)
+{
+    m_answers.insert(path, reply);
+}
+
+void LocalHttpServer::serveFiles(const QString &prefix, const QString &dir)
+{
+    m_fileDirs.insert(prefix, dir);
+}
+
+void LocalHttpServer::clear()
+{
+    m_answers.clear();
+    m_fileDirs.clear();
+    m_requests.clear();
+    emit requestsChanged();
+}
+
+void LocalHttpServer::read(QTcpSocket *socket)
+{
+    if (socket->property("answered").toBool())
+        return;
+    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+    socket->setProperty("head", head);
+    if (!head.contains("\r\n\r\n"))
+        return;
+    socket->setProperty("answered", true);
+    const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+    const QString target = requestLine.size() > 1 ? QString::fromUtf8(requestLine.at(1)) : QString();
+    m_requests.append(target);
+    emit requestsChanged();
+    respond(socket, target);
+}
+
+void LocalHttpServer::respond(QTcpSocket *socket, const QString &target)
+{
+    const QString path = target.section(u'?', 0, 0);
+    QVariantMap reply = m_answers.value(path);
+    QByteArray body;
+    QByteArray contentType = "application/json; charset=utf-8";
+    int status = 200;
+    if (m_answers.contains(path)) {
+        status = reply.value(QStringLiteral("status"), 200).toInt();
+        body = reply.value(QStringLiteral("body")).toString().toUtf8();
+        if (reply.contains(QStringLiteral("contentType")))
+            contentType = reply.value(QStringLiteral("contentType")).toString().toUtf8();
+    } else {
+        status = 404;
+        body = "not found";
+        contentType = "text/plain";
+        for (auto it = m_fileDirs.cbegin(); it != m_fileDirs.cend(); ++it) {
+            if (!path.startsWith(it.key()))
+                continue;
+            const QString name = path.mid(it.key().size());
+            QFile file(QDir(it.value()).filePath(name));
+            if (!name.contains(QLatin1String("..")) && file.open(QIODevice::ReadOnly)) {
+                status = 200;
+                body = file.readAll();
+                contentType = name.endsWith(QLatin1String(".png")) ? "image/png" : "image/jpeg";
+            }
+            break;
+        }
+    }
+    if (reply.value(QStringLiteral("hang")).toBool())
+        return; // holds the connection open and never answers
+    const bool truncate = reply.value(QStringLiteral("truncate")).toBool();
+    QByteArray message = "HTTP/1.1 " + QByteArray::number(status) + (status < 400 ? " OK" : " Error")
+        + "\r\nContent-Type: " + contentType
+        + "\r\nContent-Length: " + QByteArray::number(truncate ? body.size() * 2 + 100 : body.size())
+        + "\r\nConnection: close\r\n\r\n" + body;
+    QPointer<QTcpSocket> guard(socket);
+    auto send = [guard, message] {
+        if (!guard)
+            return;
+        guard->write(message);
+        guard->disconnectFromHost();
+    };
+    const int delay = reply.value(QStringLiteral("delay")).toInt();
+    if (delay > 0)
+        QTimer::singleShot(delay, this, send);
+    else
+        send();
+}

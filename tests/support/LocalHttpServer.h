@@ -1,0 +1,47 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for tests: answers each path as a test scripts it (a status, a
+// body, a delay, an answer that never comes or is cut short) and records every request it gets.
+#include <QHash>
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QTcpServer>
+#include <QVariantMap>
+
+class QTcpSocket;
+
+class LocalHttpServer : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(QString origin READ origin CONSTANT)
+    Q_PROPERTY(QStringList requests READ requests NOTIFY requestsChanged)
+public:
+    explicit LocalHttpServer(QObject *parent = nullptr);
+
+    int port() const { return m_server.serverPort(); }
+    QString origin() const; // "http://127.0.0.1:<port>"
+    QStringList requests() const { return m_requests; } // each request's path and query
+
+    // How to answer a path (the query is not matched). reply: status (200), body (text),
+    // contentType ("application/json; charset=utf-8"), delay (ms before the answer), hang (never
+    // answers), truncate (announces more bytes than it sends, then closes). Unknown paths get 404.
+    Q_INVOKABLE void answer(const QString &path, const QVariantMap &reply);
+    // Paths under prefix are the files of dir (pictures, for the screens' thumbnails).
+    Q_INVOKABLE void serveFiles(const QString &prefix, const QString &dir);
+    // Forgets every answer and request.
+    Q_INVOKABLE void clear();
+
+signals:
+    void requestsChanged();
+
+private:
+    void read(QTcpSocket *socket);
+    void respond(QTcpSocket *socket, const QString &target);
+
+    QTcpServer m_server;
+    QHash<QString, QVariantMap> m_answers;
+    QHash<QString, QString> m_fileDirs;
+    QStringList m_requests;
+};
