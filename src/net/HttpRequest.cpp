@@ -4,7 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#include "app/Orlavia.h"
+#include "app/Services.h"
 
 namespace {
 constexpr qint64 maxBody = 8 * 1024 * 1024; // an answer larger than this is taken as a failure
@@ -20,7 +20,8 @@ void HttpRequest::setUrl(const QString &url)
 
 void HttpRequest::send()
 {
-    QNetworkAccessManager *network = Orlavia::instance() ? Orlavia::instance()->platform().network : nullptr;
+    Services *app = m_services ? m_services : Services::of(this);
+    QNetworkAccessManager *network = app ? app->network() : nullptr;
     if (!network) {
         QMetaObject::invokeMethod(
             this, [this] { emit error(QStringLiteral("no network")); }, Qt::QueuedConnection);

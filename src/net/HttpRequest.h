@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 class QNetworkReply;
+class Services;
 
 class HttpRequest : public QObject
 {
@@ -16,6 +17,9 @@ public:
     QString url() const { return m_url; }
     void setUrl(const QString &url);
 
+    // Where a request made outside QML (a test) finds the network.
+    void setServices(Services *services) { m_services = services; }
+
     Q_INVOKABLE void send();
 
 signals:
@@ -25,4 +29,5 @@ signals:
 
 private:
     QString m_url;
+    Services *m_services = nullptr;
 };
