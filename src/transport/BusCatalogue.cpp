@@ -1,40 +1,46 @@
 #include "transport/BusCatalogue.h"
 
-#include <QCollator>
 #include <QCoreApplication>
-#include <QFile>
-#include <QLocale>
 #include <QPointer>
 #include <QThreadPool>
-#include <algorithm>
+
+#include "app/Services.h"
+#include "catalogue/CatalogueStore.h"
+#include "text/Text.h"
 
 BusCatalogue::BusCatalogue(QObject *parent)
     : QObject(parent)
     , m_records(new BusRecordList(this))
 { }
 
-void BusCatalogue::setPath(const QString &path)
+void BusCatalogue::setUrl(const QString &url)
 {
-    if (m_path == path)
+    if (m_url == url)
         return;
-    m_path = path;
-    emit pathChanged();
+    m_url = url;
+    emit urlChanged();
+}
+
+Services *BusCatalogue::services() const
+{
+    return m_services ? m_services : Services::of(this);
 }
 
 void BusCatalogue::send()
 {
-    const int generation = ++m_generation;
-    const QString path = m_path;
+    Services *app = services();
+    const QString path = app ? app->packagePath(m_url) : m_url;
+    const quint64 generation = ++m_generation;
     QPointer<BusCatalogue> self(this);
     QThreadPool::globalInstance()->start([self, path, generation] {
-        BusLines::Document document;
-        QFile file(path);
-        // Read one byte past the limit at most, so a file that large is refused without reading it all.
-        if (file.size() <= BusLines::maxFileSize && file.open(QIODevice::ReadOnly))
-            document = BusLines::parse(file.read(BusLines::maxFileSize + 1));
+        // Load errors are ignored: an unreadable file is an empty catalogue.
+        BusLines::Document document = BusLines::parse(Catalogue::readFile(path));
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return; // the app is closing
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, document, generation] {
+            application,
+            [self, document = std::move(document), generation] {
                 if (!self || self->m_generation != generation)
                     return;
                 self->m_document = document;
@@ -49,14 +55,27 @@ pugi::xml_node BusCatalogue::root() const
     return m_document ? m_document->document_element() : pugi::xml_node();
 }
 
+QStringList BusCatalogue::sorted(const QStringList &areas) const
+{
+    Services *app = services();
+    const QString locale = !m_locale.isEmpty() ? m_locale
+        : app                                  ? app->currentLocale()
+                                               : QStringLiteral("pt_BR");
+    QStringList result;
+    result.reserve(areas.size());
+    for (int position : Text::order(areas, locale))
+        result.append(areas.at(position));
+    return result;
+}
+
 void BusCatalogue::processOrigem()
 {
-    m_records->setList(BusLines::areaRecords(sorted(BusLines::processOrigem(root()), m_locale)));
+    m_records->setList(BusLines::areaRecords(sorted(BusLines::processOrigem(root()))));
 }
 
 void BusCatalogue::processDestino(const QString &origem)
 {
-    m_records->setList(BusLines::areaRecords(sorted(BusLines::processDestino(root(), origem), m_locale)));
+    m_records->setList(BusLines::areaRecords(sorted(BusLines::processDestino(root(), origem))));
 }
 
 QVariantList BusCatalogue::saveSelectedData(const QString &origem, const QString &destino) const
@@ -67,14 +86,4 @@ QVariantList BusCatalogue::saveSelectedData(const QString &origem, const QString
 void BusCatalogue::showRegion(const QString &areaName)
 {
     m_records->setList(BusLines::lineRecords(BusLines::regionLines(root(), areaName)));
-}
-
-QStringList BusCatalogue::sorted(QStringList texts, const QString &locale)
-{
-    QCollator collator{QLocale(locale)};
-    collator.setNumericMode(false);
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    std::stable_sort(texts.begin(), texts.end(),
-                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    return texts;
 }

@@ -3,36 +3,14 @@
 #include <QSet>
 #include <QVariantMap>
 
+#include "catalogue/CatalogueDecoder.h"
+
 namespace BusLines {
 namespace {
 
 bool isElement(const pugi::xml_node &node)
 {
     return node.type() == pugi::node_element;
-}
-
-// Whether no element lies deeper than maxDepth levels (the root is level 1), walked without
-// recursion so that a hostile file cannot exhaust the stack.
-bool withinDepth(const pugi::xml_node &root)
-{
-    int depth = 1;
-    pugi::xml_node node = root;
-    for (;;) {
-        if (isElement(node) && depth > maxDepth)
-            return false;
-        if (pugi::xml_node child = node.first_child()) {
-            node = child;
-            ++depth;
-            continue;
-        }
-        while (node != root && !node.next_sibling()) {
-            node = node.parent();
-            --depth;
-        }
-        if (node == root)
-            return true;
-        node = node.next_sibling();
-    }
 }
 
 // The `area` texts of one line, in order (under every `areas` child of the item).
@@ -64,12 +42,8 @@ bool hasChildElement(const pugi::xml_node &element)
 
 Document parse(const QByteArray &bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > maxFileSize)
-        return {};
     auto document = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result parsed = document->load_buffer(bytes.constData(), size_t(bytes.size()),
-                                                                pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed || !document->document_element() || !withinDepth(document->document_element()))
+    if (!Catalogue::parse(bytes, *document, nullptr) || !document->document_element())
         return {};
     return document;
 }

@@ -14,10 +14,6 @@
 
 namespace BusLines {
 
-// No bus catalogue comes near these; a file past them is treated as unreadable.
-inline constexpr qsizetype maxFileSize = 16 * 1024 * 1024;
-inline constexpr int maxDepth = 64;
-
 // The reserved area of circular lines, never offered as an origin.
 inline const QString circular = QStringLiteral("CIRCULAR");
 
@@ -30,7 +26,8 @@ struct Line
 
 using Document = std::shared_ptr<const pugi::xml_document>;
 
-// The parsed file, or null when it is empty, too large, not well-formed or nested too deeply.
+// The parsed file, or null when it is empty, too large, not well-formed or nested too deeply (the
+// limits of every catalogue file).
 Document parse(const QByteArray &bytes);
 
 // An element's own text: its text and CDATA children joined, entities decoded, spaces kept.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "catalogue/CatalogueDecoder.h"
 #include "transport/BusCatalogue.h"
 #include "transport/BusLines.h"
 
@@ -187,10 +188,10 @@ private slots:
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("not well-formed") << QByteArray("<items><item><area>X</area></items>") << false;
         QTest::newRow("text only") << QByteArray("CIRCULAR") << false;
-        QTest::newRow("64 levels") << nested(64) << true;
-        QTest::newRow("65 levels") << nested(65) << false;
+        QTest::newRow("as deep as a catalogue may be") << nested(Catalogue::MaxDepth) << true;
+        QTest::newRow("deeper") << nested(Catalogue::MaxDepth + 2) << false;
         QTest::newRow("deep beyond any stack") << nested(200000) << false;
-        QByteArray huge = "<items>" + QByteArray(BusLines::maxFileSize, ' ') + "</items>";
+        QByteArray huge = "<items>" + QByteArray(Catalogue::MaxFileSize, ' ') + "</items>";
         QTest::newRow("over 16 MB") << huge << false;
         QTest::newRow("a doctype defines nothing")
             << QByteArray("<!DOCTYPE items [<!ENTITY a \"RODOVIÁRIA\">]><items><item><areas><area>&a;</area>"
@@ -213,13 +214,6 @@ private slots:
         } else {
             QVERIFY(BusLines::processOrigem(root).size() <= 1);
         }
-    }
-
-    void sortedAsText()
-    {
-        // the picker's order: as text in the locale's collation, never by number, case kept
-        QCOMPARE(BusCatalogue::sorted({"ÁGUAS CLARAS", "ZONA", "AEROPORTO", "10", "9", "ASA"}, "pt_BR"),
-                 QStringList({"10", "9", "AEROPORTO", "ÁGUAS CLARAS", "ASA", "ZONA"}));
     }
 
     // The shipped catalogues: every area of the search has a partner; the regions walk finds the
@@ -253,14 +247,20 @@ private slots:
         BusCatalogue catalogue;
         QAbstractItemModelTester tester(catalogue.records());
         QSignalSpy loaded(&catalogue, &BusCatalogue::loaded);
-        catalogue.setPath(path);
+        catalogue.setUrl(path);
         catalogue.send();
         QVERIFY(loaded.wait());
         QVERIFY(catalogue.ready());
+        catalogue.setProperty("locale", "pt_BR");
         catalogue.processOrigem();
         BusRecordList *records = catalogue.records();
-        QCOMPARE(records->count(), 9);
-        QCOMPARE(records->text(0, "area"), QStringLiteral(" ASA OESTE")); // sorted
+        // in the text order: accents and case after the plain letters, never by number
+        QStringList shown;
+        for (int i = 0; i < records->count(); ++i)
+            shown.append(records->text(i, "area"));
+        QCOMPARE(shown,
+                 QStringList({" ASA OESTE", "ARENA VALMIRA", "ASA LESTE", "ASA OESTE", "ILHA", "RODOVIARIA",
+                              "rodoviária", "RODOVIÁRIA", "SETOR HOTELEIRO SUL"}));
         catalogue.processDestino(QStringLiteral("RODOVIÁRIA"));
         QCOMPARE(records->count(), 3);
         QCOMPARE(records->data(records->index(0), BusRecordList::AreaRole).toString(), "ARENA VALMIRA");
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(results.count(), 0);
 
         // a missing file: loaded, not ready, every list empty
-        catalogue.setPath(dir.filePath("missing.xml"));
+        catalogue.setUrl(dir.filePath("missing.xml"));
         catalogue.send();
         QVERIFY(loaded.wait());
         QVERIFY(!catalogue.ready());
@@ -296,16 +296,16 @@ private slots:
         file.close();
         BusCatalogue catalogue;
         QSignalSpy loaded(&catalogue, &BusCatalogue::loaded);
-        catalogue.setPath(file.fileName());
+        catalogue.setUrl(file.fileName());
         catalogue.send();
-        catalogue.setPath(dir.filePath("missing.xml"));
+        catalogue.setUrl(dir.filePath("missing.xml"));
         catalogue.send();
         QVERIFY(loaded.wait());
         QTest::qWait(50);
         QCOMPARE(loaded.count(), 1);
         QVERIFY(!catalogue.ready());
         auto *gone = new BusCatalogue;
-        gone->setPath(file.fileName());
+        gone->setUrl(file.fileName());
         gone->send();
         delete gone;
         QTest::qWait(50);
