@@ -507,10 +507,6 @@
         <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
         <translation>Location access is off, so the distance to this stop can't be shown.</translation>
     </message>
-    <message id="ONIBUS_COMO_BUSCAR">
-        <source>Como você quer procurar sua linha?</source>
-        <translation>How would you like to find your bus?</translation>
-    </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Choose where you start and where you're going, and we'll show the lines that serve both.</translation>

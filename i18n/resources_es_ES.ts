@@ -507,10 +507,6 @@
         <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
         <translation>Sin acceso a la ubicación no es posible mostrar la distancia hasta la parada.</translation>
     </message>
-    <message id="ONIBUS_COMO_BUSCAR">
-        <source>Como você quer procurar sua linha?</source>
-        <translation>¿Cómo quiere buscar su línea?</translation>
-    </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Elija de dónde sale y adónde va: le mostramos las líneas que pasan por los dos.</translation>

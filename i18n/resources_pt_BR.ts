@@ -507,10 +507,6 @@
         <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
         <translation>Sem acesso à localização, não é possível mostrar a distância até a parada.</translation>
     </message>
-    <message id="ONIBUS_COMO_BUSCAR">
-        <source>Como você quer procurar sua linha?</source>
-        <translation>Como você quer procurar sua linha?</translation>
-    </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</translation>

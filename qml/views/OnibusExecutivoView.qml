@@ -58,8 +58,8 @@ Screen {
         titulo.text = local.titulo
         descricao.text = local.descricao
         trajeto.text = local.trajeto
-        site.text = local.site
-        telefone.text = local.telefone
+        contact.site = local.site
+        contact.phone = local.telefone
         extras.text = local.extras
     }
 
@@ -138,44 +138,16 @@ Screen {
             }
         }
 
-        FixedPageCard {
+        // The operator's address is shown as plain text; a tap anywhere on the phone field dials.
+        ContactCard {
+            id: contact
             color: Theme.transportCard
             border.color: Theme.transportCardBorder
-            heading: qsTrId("PAGINA_CONTATO")
-
-            FixedPageField {
-                id: telefoneGroup
-                objectName: "telefoneGroup"
-                caption: qsTrId("ROTULO_TELEFONE")
-                icon: "../assets/img/icons/appbar.phone.png"
-                tappable: true
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTrId("TOQUE_PARA_LIGAR") + " " + telefone.text
-                onClicked: view.callNumber()
-                AppText {
-                    id: telefone
-                    objectName: "telefone"
-                    width: parent.width
-                    styleName: "urlLink"
-                    font.pixelSize: Orlavia.styles.titulo
-                }
-                AppText {
-                    width: parent.width
-                    styleName: "caption"
-                    text: qsTrId("TOQUE_PARA_LIGAR")
-                }
-            }
-
-            // The operator's address is shown as plain text: no link.
-            FixedPageField {
-                caption: qsTrId("ROTULO_SITE")
-                icon: "../assets/img/icons/appbar.arrow.right.png"
-                AppText {
-                    id: site
-                    objectName: "site"
-                    width: parent.width
-                }
-            }
+            phoneName: "telefone"
+            phoneGroupName: "telefoneGroup"
+            phoneGroupTaps: true
+            siteTappable: false
+            onPhoneClicked: view.callNumber()
         }
 
         AppText {

@@ -1,7 +1,5 @@
 """Layout texts of the bus, executive bus and metro screens."""
 TEXTS = [
-    ("ONIBUS_COMO_BUSCAR", "Como você quer procurar sua linha?", "How would you like to find your bus?",
-     "¿Cómo quiere buscar su línea?"),
     ("ONIBUS_DICA_BUSCA", "Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.",
      "Choose where you start and where you're going, and we'll show the lines that serve both.",
      "Elija de dónde sale y adónde va: le mostramos las líneas que pasan por los dos."),
