@@ -511,10 +511,6 @@
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Choose where you start and where you're going, and we'll show the lines that serve both.</translation>
     </message>
-    <message id="ONIBUS_TOQUE_ESCOLHER">
-        <source>Toque para escolher</source>
-        <translation>Tap to choose</translation>
-    </message>
     <message id="ROTULO_TRAJETO">
         <source>Trajeto</source>
         <translation>Route</translation>

@@ -511,10 +511,6 @@
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Elija de dónde sale y adónde va: le mostramos las líneas que pasan por los dos.</translation>
     </message>
-    <message id="ONIBUS_TOQUE_ESCOLHER">
-        <source>Toque para escolher</source>
-        <translation>Toque para elegir</translation>
-    </message>
     <message id="ROTULO_TRAJETO">
         <source>Trajeto</source>
         <translation>Recorrido</translation>

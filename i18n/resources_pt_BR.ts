@@ -511,10 +511,6 @@
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</translation>
     </message>
-    <message id="ONIBUS_TOQUE_ESCOLHER">
-        <source>Toque para escolher</source>
-        <translation>Toque para escolher</translation>
-    </message>
     <message id="ROTULO_TRAJETO">
         <source>Trajeto</source>
         <translation>Trajeto</translation>
