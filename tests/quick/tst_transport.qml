@@ -179,6 +179,33 @@ TestCase {
         openPicker("destinoGroup", 0)
     }
 
+    // Each time it is shown the search screen reads the shared fields: results only with both areas
+    // and at least one line.
+    function test_searchShowsSharedState_data() {
+        const line = [{ linha: "0.110", descricao: "RODOVIÁRIA / ASA OESTE" }]
+        return [
+            { tag: "both and a line", origem: "RODOVIÁRIA", destino: "ASA OESTE", data: line, heading: true,
+              rows: 1 },
+            { tag: "both, no line", origem: "RODOVIÁRIA", destino: "ASA OESTE", data: [], heading: false, rows: 0 },
+            { tag: "no destination", origem: "RODOVIÁRIA", destino: "", data: line, heading: false, rows: 0 },
+            { tag: "no data", origem: "RODOVIÁRIA", destino: "ASA OESTE", data: undefined, heading: false, rows: 0 }
+        ]
+    }
+    function test_searchShowsSharedState(data) {
+        start({ language: "en_US" })
+        Orlavia.busOrigem = data.origem
+        Orlavia.busDestino = data.destino
+        Orlavia.busData = data.data
+        app.push("LinhasOnibusTypeSelectionView")
+        app.waitForScreen("LinhasOnibusTypeSelectionView")
+        compare(app.find("bus_origem").text, data.origem)
+        compare(app.find("bus_destino").text, data.destino !== "" ? data.destino : "Choose where you're going")
+        compare(app.find("mx_resultados").visible, data.heading)
+        compare(list().count, data.rows)
+        if (data.rows > 0)
+            app.grab(Fakes.shotsDir + "/LinhasOnibusTypeSelectionView_en_480x800.png")
+    }
+
     function test_regions() {
         start()
         app.push("LinhasOnibusView", { index: 0, title: "Linhas de Ônibus" })
