@@ -21,26 +21,31 @@ Screen {
 
     function loadXML() { xmlData.showRegion(areaName) }
 
+    AppText {
+        id: heading
+        objectName: "heading"
+        width: parent.width
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 16
+        bottomPadding: 6
+        text: view.areaName
+        styleName: "label"
+        color: Theme.accent
+        font.bold: true
+        font.letterSpacing: 1.2
+    }
+
     ListView {
         id: myList
         objectName: "myList"
-        anchors.fill: parent
+        anchors.top: heading.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: xmlData.records
-        header: AppText {
-            objectName: "heading"
-            width: myList.width
-            leftPadding: 16
-            rightPadding: 16
-            topPadding: 16
-            bottomPadding: 6
-            text: view.areaName
-            styleName: "label"
-            color: Theme.accent
-            font.bold: true
-            font.letterSpacing: 1.2
-        }
         delegate: BusLineRow {
             required property string linha
             required property string descricao
