@@ -243,11 +243,12 @@ TestCase {
         start({ packageRoot: "" })
         app.push("LinhasOnibusItemView")
         tryCompare(list(), "count", 15)
+        shot("LinhasOnibusItemView_shipped")
         app.push("LinhasOnibusSubItemView", { areaName: "REGIÃO SUL" })
         tryVerify(function() { return list().count > 10 }, 5000)
+        shot("LinhasOnibusSubItemView")
         const numbers = rows("linha")
         compare(numbers.filter(function(n, i) { return i > 0 && numbers[i - 1] === n }), ["332"])
-        shot("LinhasOnibusSubItemView")
     }
 
     function test_regionNoneMatches_data() {
