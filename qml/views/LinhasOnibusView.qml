@@ -7,7 +7,7 @@ SectionMenu {
     id: view
     defaultTitle: qsTrId("LINHAS_ONIBUS")
     backgroundColor: Theme.transportBackground
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
     iconSize: 40
     readonly property string assetsPath: "../assets/img/icons"
     table: [
