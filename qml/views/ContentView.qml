@@ -50,6 +50,8 @@ Item {
         // Taps between the tiles select no tile.
         MouseArea {
             anchors.fill: navButtons
+            // not a control: between the tiles
+            Accessible.ignored: true
             onClicked: view.changeView(-1)
         }
 

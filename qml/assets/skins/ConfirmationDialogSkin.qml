@@ -27,7 +27,8 @@ Popup {
         spacing: 20
         Text {
             objectName: "message"
-            width: parent.width
+            // the popup's inner width, not the column's: the column takes its width from its children
+            width: dialog.availableWidth
             text: dialog.message
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
