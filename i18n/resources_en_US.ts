@@ -563,5 +563,21 @@
         <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
         <translation>Location access is off, so the distance to this stop can't be shown.</translation>
     </message>
+    <message id="ONIBUS_DICA_BUSCA">
+        <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
+        <translation>Choose where you start and where you're going, and we'll show the lines that serve both.</translation>
+    </message>
+    <message id="ROTULO_TRAJETO">
+        <source>Trajeto</source>
+        <translation>Route</translation>
+    </message>
+    <message id="ROTULO_INFORMACOES">
+        <source>Horários e tarifa</source>
+        <translation>Hours and fare</translation>
+    </message>
+    <message id="METRO_DICA">
+        <source>Afaste dois dedos para ampliar o mapa</source>
+        <translation>Spread two fingers to zoom the map</translation>
+    </message>
 </context>
 </TS>

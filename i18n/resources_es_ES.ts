@@ -563,5 +563,21 @@
         <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
         <translation>Sin acceso a la ubicación no es posible mostrar la distancia hasta la parada.</translation>
     </message>
+    <message id="ONIBUS_DICA_BUSCA">
+        <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
+        <translation>Elija de dónde sale y adónde va: le mostramos las líneas que pasan por los dos.</translation>
+    </message>
+    <message id="ROTULO_TRAJETO">
+        <source>Trajeto</source>
+        <translation>Recorrido</translation>
+    </message>
+    <message id="ROTULO_INFORMACOES">
+        <source>Horários e tarifa</source>
+        <translation>Horarios y tarifa</translation>
+    </message>
+    <message id="METRO_DICA">
+        <source>Afaste dois dedos para ampliar o mapa</source>
+        <translation>Separe dos dedos para ampliar el mapa</translation>
+    </message>
 </context>
 </TS>

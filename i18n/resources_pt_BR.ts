@@ -563,5 +563,21 @@
         <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
         <translation>Sem acesso à localização, não é possível mostrar a distância até a parada.</translation>
     </message>
+    <message id="ONIBUS_DICA_BUSCA">
+        <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
+        <translation>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</translation>
+    </message>
+    <message id="ROTULO_TRAJETO">
+        <source>Trajeto</source>
+        <translation>Trajeto</translation>
+    </message>
+    <message id="ROTULO_INFORMACOES">
+        <source>Horários e tarifa</source>
+        <translation>Horários e tarifa</translation>
+    </message>
+    <message id="METRO_DICA">
+        <source>Afaste dois dedos para ampliar o mapa</source>
+        <translation>Afaste dois dedos para ampliar o mapa</translation>
+    </message>
 </context>
 </TS>

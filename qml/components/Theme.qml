@@ -15,6 +15,8 @@ QtObject {
     readonly property color green: "#00AF9B"
     readonly property color red: "#B53745"
     readonly property color transportBackground: "#1E222B"
+    readonly property color transportCard: "#282D38"       // cards and groups of the transport screens
+    readonly property color transportCardBorder: "#3A4150"
     readonly property color phrasebookBackground: "#3F4858"
     readonly property color white: "#FFFFFF"
 

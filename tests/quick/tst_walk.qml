@@ -24,7 +24,7 @@ TestCase {
     readonly property var unreachable: ["DuranteACopaCategoriasView", "NoticiasItemView", "FotosItemView"]
 
     property int seed: Number(Fakes.env("ORLAVIA_WALK_SEED")) || 20140612
-    property int steps: Number(Fakes.env("ORLAVIA_WALK_STEPS")) || 6000
+    property int steps: Number(Fakes.env("ORLAVIA_WALK_STEPS")) || 9000
     property int state: 0
     property var outcomes: ({})     // control key -> the screen its last tap led to
     property var reached: ({})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every packaged picture and recording of the app:
 #   assets/img/icons/ (and icons/light/), assets/img/splash/, assets/img/background.jpg,
-#   assets/img/logo_lusca.svg, assets/img/badge_*.png, assets/img/mapa_metro.png,
+#   assets/img/logo_lusca.svg, assets/img/badge_*.png, assets/img/mapa_metro.jpg,
 #   assets/img/fotos/ (from the foto elements of dao/*.xml) and assets/mp3/ (from dao/frasesUteis.xml).
 # Run from the repository root: tools/media/generate.sh
 # The outputs are committed, so building the app never needs this script. Every generator
@@ -73,6 +73,6 @@ fi
 "$py" tools/media/phrases.py
 
 mine=(assets/img/icons assets/img/splash assets/img/fotos assets/img/background.jpg assets/img/logo_lusca.svg
-      assets/img/badge_google_play.png assets/img/badge_app_store.png assets/img/mapa_metro.png assets/mp3)
+      assets/img/badge_google_play.png assets/img/badge_app_store.png assets/img/mapa_metro.jpg assets/mp3)
 echo "generate: done"
 du -sch "${mine[@]}" 2>/dev/null || true
