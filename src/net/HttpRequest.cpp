@@ -18,9 +18,16 @@ void HttpRequest::setUrl(const QString &url)
     emit urlChanged();
 }
 
+void HttpRequest::setNetwork(QNetworkAccessManager *network)
+{
+    m_network = network;
+}
+
 void HttpRequest::send()
 {
-    QNetworkAccessManager *network = Orlavia::instance() ? Orlavia::instance()->platform().network : nullptr;
+    QNetworkAccessManager *network = m_network;
+    if (!network && Orlavia::instance())
+        network = Orlavia::instance()->platform().network;
     if (!network) {
         QMetaObject::invokeMethod(
             this, [this] { emit error(QStringLiteral("no network")); }, Qt::QueuedConnection);

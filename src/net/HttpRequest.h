@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 class HttpRequest : public QObject
@@ -17,6 +18,8 @@ public:
     void setUrl(const QString &url);
 
     Q_INVOKABLE void send();
+    // A creator with a network of its own (tests) hands it over; otherwise the app's network serves.
+    void setNetwork(QNetworkAccessManager *network);
 
 signals:
     void urlChanged();
@@ -25,4 +28,5 @@ signals:
 
 private:
     QString m_url;
+    QPointer<QNetworkAccessManager> m_network;
 };
