@@ -120,6 +120,7 @@ void Orlavia::reset()
     m_cicloviaView = nullptr;
     m_taxiView = nullptr;
     m_styles->restoreDefaults();
+    m_settingOverrides.clear();
     emit iconSizeChanged();
     emit isSmallScreenChanged();
     emit stepChanged();
@@ -592,5 +593,13 @@ QString Orlavia::setting(const QString &name) const
         {QStringLiteral("quoteEnvHost"), Settings::quoteEnvHost},
         {QStringLiteral("videoHost"), Settings::videoHost},
     };
+    const auto overridden = m_settingOverrides.constFind(name);
+    if (overridden != m_settingOverrides.constEnd())
+        return *overridden;
     return QString::fromUtf8(settings.value(name, ""));
+}
+
+void Orlavia::overrideSetting(const QString &name, const QString &value)
+{
+    m_settingOverrides.insert(name, value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: the one object that lives for the whole run. It owns the screen stack,
 // holds the few values that screens share, and offers the operations screens call by name.
+#include <QHash>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -137,6 +138,9 @@ public:
     Q_INVOKABLE QString packagePath(const QString &relativePath) const; // file path of a packaged file
     Q_INVOKABLE int delay(int ms) const; // a wait of the app, through the timer seam
     Q_INVOKABLE QString setting(const QString &name) const;
+    // Points a build setting elsewhere for this run (tests send the online screens to loopback);
+    // reset() restores the build's values.
+    Q_INVOKABLE void overrideSetting(const QString &name, const QString &value);
 
     // Back to the state of a fresh start (used by the test harness between tests).
     Q_INVOKABLE void reset();
@@ -191,6 +195,7 @@ private:
     QPointer<QQuickItem> m_overlay;
     QString m_overlayNumber;
     QString m_packageRoot;
+    QHash<QString, QString> m_settingOverrides;
 };
 
 // Exposes the one application object to QML as the singleton `Orlavia`.

@@ -7,8 +7,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QtTest>
+
+#include "TestHttpServer.h"
 
 #include "aids/CurrencyConverter.h"
 #include "aids/PhoneCall.h"
@@ -25,52 +26,10 @@ QByteArray rateAnswer(const QByteArray &rate)
         + R"(,"Date":"6/12/2026","Time":"10:00am"}}}})";
 }
 
-// A quote service on 127.0.0.1 whose answer is chosen per pair: status, body and a delay.
-class QuoteServer : public QTcpServer
+QString pairIn(const QString &pair)
 {
-public:
-    struct Answer
-    {
-        int status = 200;
-        QByteArray body;
-        int delayMs = 0;
-    };
-    QHash<QString, Answer> answers;
-    QStringList targets; // request targets as they arrived
-
-    QuoteServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-
-private:
-    void read(QTcpSocket *socket)
-    {
-        QByteArray &buffer = pending[socket];
-        buffer += socket->readAll();
-        if (!buffer.contains("\r\n\r\n"))
-            return;
-        const QString target = QString::fromLatin1(buffer.split(' ').value(1));
-        pending.remove(socket);
-        targets << target;
-        static const QRegularExpression pairIn(QStringLiteral("%22([A-Z]{6})%22"));
-        const Answer answer = answers.value(pairIn.match(target).captured(1), Answer{404, "no such pair"});
-        QTimer::singleShot(answer.delayMs, socket, [socket, answer] {
-            socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n"
-                          + "Content-Type: application/json\r\nConnection: close\r\nContent-Length: "
-                          + QByteArray::number(answer.body.size()) + "\r\n\r\n");
-            socket->write(answer.body);
-            socket->disconnectFromHost();
-        });
-    }
-    QHash<QTcpSocket *, QByteArray> pending;
-};
+    return "%22" + pair + "%22";
+}
 
 } // namespace
 
@@ -78,12 +37,7 @@ class TestAids : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(server.listen(QHostAddress::LocalHost)); }
-    void init()
-    {
-        server.answers.clear();
-        server.targets.clear();
-    }
+    void init() { server.clear(); }
 
     void currencyTexts_data()
     {
@@ -139,13 +93,13 @@ private slots:
         const QString target
             = "/v1/public/yql?q=select%20*%20from%20yahoo.finance.xchange%20where%20pair%20in%20%28%22" + pair
             + "%22%29&format=json&env=store://datatables.org/alltableswithkeys&callback=";
-        server.answers[pair] = {200, rateAnswer("\"1.0\""), 0};
+        server.route(pairIn(pair), 200, rateAnswer("\"1.0\""), 0);
         CurrencyConverter converter;
         setUp(converter, from, to, "1");
         QCOMPARE(converter.requestUrl(), server.base() + target);
         converter.convert();
         QTRY_COMPARE(converter.pending(), 0);
-        QCOMPARE(server.targets, QStringList{target});
+        QCOMPARE(server.requests(), QStringList{target});
         QCOMPARE(converter.result(), QStringLiteral("1"));
     }
 
@@ -223,7 +177,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, shown);
-        server.answers[QStringLiteral("USDBRL")] = {status, body, 0};
+        server.route(pairIn(QStringLiteral("USDBRL")), status, body, 0);
         CurrencyConverter converter;
         setUp(converter, "USD - US Dollar", "BRL - Brazilian Real", amount);
         converter.convert();
@@ -235,10 +189,7 @@ private slots:
 
     void refusedConnectionFails()
     {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const QString host = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
-        closed.close();
+        const QString host = TestHttpServer::refusingBase();
         CurrencyConverter converter;
         setUp(converter, "USD - US Dollar", "BRL - Brazilian Real", "1");
         converter.setQuoteHost(host);
@@ -247,7 +198,7 @@ private slots:
         QCOMPARE(converter.result(), failure);
         // a later tap tries again
         converter.setQuoteHost(server.base());
-        server.answers[QStringLiteral("USDBRL")] = {200, rateAnswer("\"2\""), 0};
+        server.route(pairIn(QStringLiteral("USDBRL")), 200, rateAnswer("\"2\""), 0);
         converter.convert();
         QTRY_COMPARE(converter.result(), QStringLiteral("2"));
     }
@@ -255,7 +206,7 @@ private slots:
     // While the answer is on its way the waiting text shows; the amount is read when it arrives.
     void slowAnswerWaitsAndReadsTheAmountOnArrival()
     {
-        server.answers[QStringLiteral("USDBRL")] = {200, rateAnswer("\"3.2460\""), 400};
+        server.route(pairIn(QStringLiteral("USDBRL")), 200, rateAnswer("\"3.2460\""), 400);
         CurrencyConverter converter;
         setUp(converter, "USD - US Dollar", "BRL - Brazilian Real", "1");
         converter.convert();
@@ -270,8 +221,8 @@ private slots:
     // belongs to the earlier request.
     void lastAnswerWins()
     {
-        server.answers[QStringLiteral("USDBRL")] = {200, rateAnswer("\"5\""), 700};
-        server.answers[QStringLiteral("USDEUR")] = {200, rateAnswer("\"0.5\""), 0};
+        server.route(pairIn(QStringLiteral("USDBRL")), 200, rateAnswer("\"5\""), 700);
+        server.route(pairIn(QStringLiteral("USDEUR")), 200, rateAnswer("\"0.5\""), 0);
         CurrencyConverter converter;
         setUp(converter, "USD - US Dollar", "BRL - Brazilian Real", "2");
         QSignalSpy shown(&converter, &CurrencyConverter::resultChanged);
@@ -282,7 +233,7 @@ private slots:
         QTRY_COMPARE(converter.result(), QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(converter.pending(), 0, 10000);
         QCOMPARE(converter.result(), QStringLiteral("10"));
-        QCOMPARE(server.targets.size(), 2);
+        QCOMPARE(server.requests().size(), 2);
     }
 
     // The handler of an answer on its own, as the fuzz target feeds it: never a crash, never a
@@ -445,7 +396,7 @@ private:
         converter.setAmount(amount);
     }
 
-    QuoteServer server;
+    TestHttpServer server;
     QNetworkAccessManager network;
 };
 

@@ -34,7 +34,8 @@ QtObject {
 
     // options: width, height (application units, default 480 x 800), density (density class, 160),
     // dpi (the screen's dots per inch, 160), packageRoot (a folder holding dao/ and assets/; the app's
-    // own package when empty), language ("pt_BR", "en_US", "es_ES": chosen on the language screen).
+    // own package when empty), language ("pt_BR", "en_US", "es_ES": chosen on the language screen),
+    // settings (build settings to replace for this test, e.g. { quoteHost: server.base }).
     function start(options) {
         stop()
         const o = options || {}
@@ -43,6 +44,8 @@ QtObject {
         Fakes.dpi = o.dpi || 160
         Orlavia.reset()
         Orlavia.packageRoot = o.packageRoot || ""
+        for (const name in (o.settings || {}))
+            Orlavia.overrideSetting(name, o.settings[name])
         window = windowComponent.createObject(null, { width: o.width || 480, height: o.height || 800 })
         testCase.tryVerify(function() { return harness.screenName === "LanguagesView" }, 5000)
         testCase.waitForRendering(window.contentItem)

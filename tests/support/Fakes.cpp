@@ -138,6 +138,7 @@ Platform Fakes::platform()
     p.location = &m_location;
     p.audio = &m_audio;
     p.device = &m_device;
+    p.network = &m_network;
     return p;
 }
 

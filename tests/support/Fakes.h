@@ -2,6 +2,7 @@
 // Recording fakes of the platform seams, and the `Fakes` singleton through which Qt Quick tests read
 // what the app handed to the platform (opened URLs, web views, sounds) and drive it (positions, the
 // end of a recording, device density).
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -145,4 +146,5 @@ private:
     FakeLocationService m_location;
     FakeAudioPlayer m_audio;
     FakeDeviceFacts m_device;
+    QNetworkAccessManager m_network; // real HTTP: tests answer it from servers on 127.0.0.1
 };
