@@ -9,12 +9,13 @@ Screen {
     title: screenData && screenData.title ? screenData.title : ""
 
     property string catalogueFile: ""
-    property var xmlResultData: []
+    readonly property alias xmlResultData: xmlData.entryList
 
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
         url: view.catalogueFile
+        localised: CatalogueRequest.Records
         onLoaded: view.xmlDataResultHandler()
     }
 
@@ -23,14 +24,14 @@ Screen {
         DirectoryAirlineBlock {}
     }
 
+    // The blocks are the group's only children, one per airline of the current language.
     function xmlDataResultHandler() {
-        xmlResultData = Diretorio.registrosDe(xmlData)  // empty for a missing, empty or broken file
-        const localised = Diretorio.localizar(xmlResultData, Orlavia.locale)
-        for (let i = 0; i < localised.length; ++i) {
-            const record = localised[i]
+        const records = xmlData.records
+        for (let i = 0; i < records.count; ++i) {
+            const record = records.get(i)
             blockComponent.createObject(conteudo, {
                 width: Qt.binding(function() { return conteudo.width }),
-                discagem: typeof record.discagem === "string" ? record.discagem : "",
+                discagem: records.text(i, "discagem"),
                 lines: Diretorio.linhasCompanhia(record)
             })
         }

@@ -10,7 +10,8 @@ Screen {
 
     property string groupField: ""
     property var fields: []
-    property var xmlResultData: []
+    property CatalogueRecords records: null
+    readonly property var xmlResultData: records ? records.list : []
 
     ListView {
         id: myList
@@ -18,9 +19,8 @@ Screen {
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        model: view.records
         delegate: DirectoryRow {
-            required property var modelData
-            record: modelData
             fields: view.fields
         }
         footer: Item { width: 1; height: 12 }
@@ -30,8 +30,7 @@ Screen {
 
     onCreationComplete: {
         const data = screenData || {}
-        xmlResultData = Diretorio.filtrar(data.result || [], groupField,
-                                          data.region === undefined ? "" : String(data.region))
-        myList.model = xmlResultData
+        records = Diretorio.filtrar(data.result || [], groupField,
+                                    data.region === undefined ? "" : String(data.region))
     }
 }

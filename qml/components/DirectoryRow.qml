@@ -6,7 +6,7 @@ import Orlavia
 Item {
     id: row
     objectName: "row"
-    property var record: ({})
+    required property var record   // the model's whole record
     property var fields: []
 
     width: ListView.view ? ListView.view.width : 0

@@ -6,7 +6,7 @@ import Orlavia
 Item {
     id: row
     objectName: "row"
-    property var record: ({})
+    required property var record   // the model's whole record
     readonly property var phoneLines: record ? Diretorio.linhasTaxiAereo(record.telefones) : []
     readonly property string site: record && typeof record.site === "string" ? record.site : ""
 

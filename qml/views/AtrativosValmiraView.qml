@@ -8,13 +8,17 @@ Screen {
     title: qsTrId("ATRATIVOS_VALMIRA")
     destructionPolicy: "never"
 
-    property var xmlResultData: []
+    readonly property alias xmlResultData: xmlData.recordList
 
+    // Each attraction's record of the current language carries its id and map link along.
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
         url: "dao/atrativosValmira.xml"
-        onResult: function (result) { view.xmlDataResultHandler(result) }
+        localised: CatalogueRequest.Records
+        carry: ["id", "mapa"]
+        sortField: "titulo"
+        fields: ["titulo"]
     }
 
     ListView {
@@ -24,28 +28,21 @@ Screen {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         bottomMargin: 12
-        model: view.xmlResultData
+        model: xmlData.records
         delegate: ChevronRow {
+            required property string titulo
+            required property int index
             objectName: "row_" + index
-            text: modelData.titulo || ""
+            text: titulo
             onClicked: view.openItem(index)
         }
     }
 
     onInitialize: xmlData.send()
 
-    function xmlDataResultHandler(result) {
-        if (!result || !result.items)
-            return
-        // Each attraction's record of the current language carries its id and map link along.
-        const records = Orlavia.localise(result.items.item, ["id", "mapa"])
-        Orlavia.ordemAlfabetica(records, "titulo")
-        xmlResultData = records
-    }
-
     function openItem(index) {
-        if (index < 0 || index >= xmlResultData.length)
+        if (index < 0 || index >= xmlData.records.count)
             return
-        Orlavia.push("AtrativosValmiraItemView", { item: xmlResultData[index] })
+        Orlavia.push("AtrativosValmiraItemView", { item: xmlData.records.get(index) })
     }
 }

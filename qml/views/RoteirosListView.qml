@@ -7,13 +7,15 @@ Screen {
     id: view
     title: screenData && screenData.sectionTitle ? screenData.sectionTitle : qsTrId("ROTEIROS")
 
-    property var xmlResultData: []
     readonly property string unsortedFile: "dao/roteiroDiversao.xml"
+    readonly property alias xmlResultData: xmlData.recordList
 
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        onResult: function (result) { view.xmlDataResultHandler(result) }
+        localised: CatalogueRequest.Records
+        sortField: url === view.unsortedFile ? "" : "titulo"
+        fields: ["titulo"]
     }
 
     ListView {
@@ -23,10 +25,12 @@ Screen {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         bottomMargin: 12
-        model: view.xmlResultData
+        model: xmlData.records
         delegate: ChevronRow {
+            required property string titulo
+            required property int index
             objectName: "row_" + index
-            text: modelData.titulo || ""
+            text: titulo
             onClicked: view.openItem(index)
         }
     }
@@ -38,18 +42,9 @@ Screen {
         }
     }
 
-    function xmlDataResultHandler(result) {
-        if (!result || !result.items)
-            return
-        const records = Orlavia.localise(result.items.item)
-        if (screenData.xmlFile !== unsortedFile)
-            Orlavia.ordemAlfabetica(records, "titulo")
-        xmlResultData = records
-    }
-
     function openItem(index) {
-        if (index < 0 || index >= xmlResultData.length)
+        if (index < 0 || index >= xmlData.records.count)
             return
-        Orlavia.push("RoteirosItemView", xmlResultData[index])
+        Orlavia.push("RoteirosItemView", xmlData.records.get(index))
     }
 }

@@ -6,9 +6,6 @@ DirectoryList {
     catalogueFile: "dao/taxiAereo.xml"
     localisedRecords: true
     rowDelegate: Component {
-        TaxiAereoRow {
-            required property var modelData
-            record: modelData
-        }
+        TaxiAereoRow {}
     }
 }

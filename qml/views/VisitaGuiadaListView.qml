@@ -9,20 +9,17 @@ Screen {
     title: qsTrId("VISITA_GUIADA")
 
     property int currentStep: 0
-    property var places: []          // the file's items, in file order
-    property bool built: false
+    readonly property alias places: xmlData.entryList  // the file's items, in file order
+    readonly property int stopCount: xmlData.records.count
+    readonly property bool built: xmlData.status === CatalogueRequest.Ready && stopCount > 0
     property QtObject geo: null      // this list's location watch, handed to the stop screen
 
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
         url: "dao/visitaGuiada.xml"
-        onResult: function (result) {
-            if (!result.items)
-                return
-            view.places = Orlavia.asList(result.items.item)  // a single item is a list of one
-            view.built = true
-        }
+        localised: CatalogueRequest.Records
+        fields: ["titulo"]
     }
 
     Column {
@@ -44,30 +41,30 @@ Screen {
                 width: parent.width
                 styleName: "titulo"
                 color: Theme.accent
-                text: view.currentStep >= view.places.length && view.places.length > 0
+                text: view.currentStep >= view.stopCount && view.stopCount > 0
                       ? qsTrId("TOUR_CONCLUIDO")
-                      : qsTrId("TOUR_PROGRESSO").arg(Math.min(view.currentStep, view.places.length))
-                                                .arg(view.places.length)
+                      : qsTrId("TOUR_PROGRESSO").arg(Math.min(view.currentStep, view.stopCount))
+                                                .arg(view.stopCount)
             }
             AppText {
                 width: parent.width
                 styleName: "caption"
-                visible: view.currentStep < view.places.length
+                visible: view.currentStep < view.stopCount
                 text: qsTrId("TOUR_DICA")
             }
         }
 
         Repeater {
-            model: view.places
+            model: xmlData.records
             delegate: AppButton {
-                required property var modelData
+                required property string titulo
                 required property int index
                 readonly property int stage: index < view.currentStep ? -1 : index === view.currentStep ? 0 : 1
                 objectName: "place_" + index
                 anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                 width: group.width
                 height: group.buttonHeight
-                text: view.titleOf(modelData)
+                text: titulo
                 styleName: stage < 0 ? "redButton" : stage === 0 ? "greenButton" : "disabledButton"
                 icon: stage < 0 ? Orlavia.IconChecked : stage === 0 ? Orlavia.IconRightArrow : Orlavia.IconUnchecked
                 enabled: stage === 0
@@ -76,20 +73,16 @@ Screen {
         }
     }
 
-    function titleOf(item) {
-        const localised = item ? item[Orlavia.locale] : undefined
-        return localised && localised.titulo ? localised.titulo : ""
-    }
-
     // Opens the stop of a button "place_0" .. "place_4"; any other button does nothing.
     function viewAttraction(buttonId) {
         const match = /^place_([0-4])$/.exec(buttonId)
         if (!match)
             return
         const index = Number(match[1])
-        if (index >= places.length)
+        if (index >= stopCount)
             return
-        Orlavia.push("VisitaGuiadaItemView", { place: places[index], geo: geo })
+        // The stop screen reads the whole item, with every language.
+        Orlavia.push("VisitaGuiadaItemView", { place: xmlData.records.item(index), geo: geo })
     }
 
     onInitialize: {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "app/Services.h"
 #include "net/HttpRequest.h"
 
 namespace Quote {
@@ -166,14 +167,10 @@ QString CurrencyConverter::requestUrl() const
     return Quote::requestUrl(m_host, m_envHost, Quote::codeOf(m_from), Quote::codeOf(m_to));
 }
 
-void CurrencyConverter::setNetwork(QNetworkAccessManager *network)
-{
-    m_request->setNetwork(network);
-}
-
 void CurrencyConverter::convert()
 {
     show(Waiting, m_waitingText);
+    m_request->setServices(m_services ? m_services : Services::of(this));
     m_request->setUrl(requestUrl());
     ++m_pending;
     emit pendingChanged();

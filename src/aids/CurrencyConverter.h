@@ -8,7 +8,7 @@
 #include <optional>
 
 class HttpRequest;
-class QNetworkAccessManager;
+class Services;
 
 namespace Quote {
 // A currency text is "CCC - Name": the code in its first three characters, the name from the seventh.
@@ -79,8 +79,8 @@ public:
     State state() const { return m_state; }
     int pending() const { return m_pending; }
 
-    // For a creator that holds its own network (tests); otherwise the app's network serves.
-    void setNetwork(QNetworkAccessManager *network);
+    // Where a converter made outside QML (a test) finds the network; otherwise the engine's services.
+    void setServices(Services *services) { m_services = services; }
 
     // Shows the waiting text and sends a new quote request.
     Q_INVOKABLE void convert();
@@ -115,4 +115,5 @@ private:
     State m_state = Idle;
     int m_pending = 0;
     HttpRequest *m_request = nullptr;
+    Services *m_services = nullptr;
 };

@@ -14,58 +14,12 @@
 #include "app/ScreenStack.h"
 #include "app/StyleSheet.h"
 #include "catalogue/CatalogueDecoder.h"
+#include "text/Text.h"
 
 namespace {
 Orlavia *s_instance = nullptr;
 const QString defaultRoot = QStringLiteral(":/Orlavia/qml/");
 
-// Decodes the character references of a text run: the five XML entities and numeric references.
-// Unknown references stay as written.
-QString decodeReferences(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('&')) {
-            out.append(c);
-            continue;
-        }
-        const qsizetype end = text.indexOf(QLatin1Char(';'), i + 1);
-        if (end < 0 || end - i > 12) {
-            out.append(c);
-            continue;
-        }
-        const QStringView name = text.mid(i + 1, end - i - 1);
-        QString replacement;
-        if (name == u"amp")
-            replacement = QStringLiteral("&");
-        else if (name == u"lt")
-            replacement = QStringLiteral("<");
-        else if (name == u"gt")
-            replacement = QStringLiteral(">");
-        else if (name == u"quot")
-            replacement = QStringLiteral("\"");
-        else if (name == u"apos")
-            replacement = QStringLiteral("'");
-        else if (name.startsWith(u'#') && name.size() > 1) {
-            bool ok = false;
-            uint code = (name[1] == u'x' || name[1] == u'X') ? name.mid(2).toUInt(&ok, 16)
-                                                             : name.mid(1).toUInt(&ok, 10);
-            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
-                const char32_t cp = code;
-                replacement = QString::fromUcs4(&cp, 1);
-            }
-        }
-        if (replacement.isNull()) {
-            out.append(c);
-            continue;
-        }
-        out.append(replacement);
-        i = end;
-    }
-    return out;
-}
 } // namespace
 
 Orlavia::Orlavia(Platform platform, QObject *parent)
@@ -85,6 +39,12 @@ Orlavia::~Orlavia()
 {
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+void Orlavia::setEngine(QQmlEngine *engine)
+{
+    m_engine = engine;
+    Services::install(engine, this);
 }
 
 Orlavia *Orlavia::instance()
@@ -288,19 +248,7 @@ QStringList Orlavia::styleDeclarations() const
 
 std::vector<int> Orlavia::textOrder(const QStringList &keys) const
 {
-    QCollator collator{QLocale(m_locale)};
-    collator.setNumericMode(false);
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    std::vector<QCollatorSortKey> sortKeys;
-    sortKeys.reserve(size_t(keys.size()));
-    for (const QString &key : keys)
-        sortKeys.push_back(collator.sortKey(key));
-    std::vector<int> order(size_t(keys.size()));
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return sortKeys[size_t(a)].compare(sortKeys[size_t(b)]) < 0; });
-    return order;
+    return Text::order(keys, m_locale);
 }
 
 QJSValue Orlavia::ordemAlfabetica(QJSValue list, const QString &field)
@@ -392,18 +340,12 @@ void Orlavia::loadLanguageView(const QVariant &)
 
 QVariant Orlavia::htmlUnescape(const QString &text) const
 {
-    // The text value of the first node: what stands before the first tag, references decoded.
-    const qsizetype tag = text.indexOf(QLatin1Char('<'));
-    if (tag == 0)
-        return QVariant();
-    return decodeReferences(tag < 0 ? QStringView(text) : QStringView(text).left(tag));
+    return Text::htmlUnescape(text);
 }
 
 QString Orlavia::capitalize(const QString &text) const
 {
-    if (text.isEmpty())
-        return text;
-    return text.left(1).toUpper() + text.mid(1).toLower();
+    return Text::capitalize(text);
 }
 
 void Orlavia::resizeImage(QObject *eventOrImage)

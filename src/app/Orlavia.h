@@ -10,13 +10,16 @@
 #include <QSizeF>
 #include <QVariant>
 
+#include "app/Services.h"
 #include "platform/Platform.h"
 
 class QTranslator;
 #include "app/ScreenStack.h"
 class StyleSheet;
 
-class Orlavia : public QObject
+class Orlavia
+    : public QObject
+    , public Services
 {
     Q_OBJECT
     // Shared state
@@ -58,7 +61,7 @@ public:
     static Orlavia *instance();
     // A script array or object reaches C++ wrapped as a QJSValue; unwraps it into plain variants.
     static QVariant plain(const QVariant &value);
-    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+    void setEngine(QQmlEngine *engine);
     QQmlEngine *engine() const { return m_engine; }
     const Platform &platform() const { return m_platform; }
 
@@ -135,7 +138,12 @@ public:
     Q_INVOKABLE QVariantList asList(const QVariant &value) const;
     Q_INVOKABLE QVariantList localise(const QVariant &records, const QStringList &copyFields = {}) const;
     Q_INVOKABLE QString asset(const QString &path) const; // "../assets/x" or "assets/x" -> URL
-    Q_INVOKABLE QString packagePath(const QString &relativePath) const; // file path of a packaged file
+    Q_INVOKABLE QString packagePath(const QString &relativePath) const override;
+    QString currentLocale() const override { return m_locale; }
+    QNetworkAccessManager *network() const override
+    {
+        return m_platform.network;
+    } // file path of a packaged file
     Q_INVOKABLE int delay(int ms) const; // a wait of the app, through the timer seam
     Q_INVOKABLE QString setting(const QString &name) const;
     // Points a build setting elsewhere for this run (tests send the online screens to loopback);

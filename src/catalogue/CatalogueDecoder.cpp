@@ -116,15 +116,74 @@ QVariant decodeElement(const pugi::xml_node &element, NameCache &names)
 
 } // namespace
 
-QVariantMap decode(const QByteArray &bytes)
+bool parse(const QByteArray &bytes, pugi::xml_document &xml, QString *warning)
 {
-    QVariantMap document;
+    auto fail = [warning](const QString &why) {
+        if (warning)
+            *warning = why;
+        return false;
+    };
     if (bytes.isEmpty())
-        return document;
-    pugi::xml_document xml;
+        return fail(QStringLiteral("empty file"));
+    if (bytes.size() > MaxFileSize)
+        return fail(QStringLiteral("file of %1 bytes, above the %2 a catalogue may have")
+                        .arg(bytes.size())
+                        .arg(MaxFileSize));
     const pugi::xml_parse_result parsed
         = xml.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
+        return fail(QStringLiteral("not well-formed: %1 at byte %2")
+                        .arg(QString::fromUtf8(parsed.description()))
+                        .arg(parsed.offset));
+    // No catalogue nests deeper than a few levels; a deeper file is refused here, so that the
+    // decoding below may recurse safely. The walk itself keeps its own stack.
+    const auto firstElement = [](pugi::xml_node node) {
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            if (child.type() == pugi::node_element)
+                return child;
+        return pugi::xml_node();
+    };
+    const auto nextElement = [](pugi::xml_node node) {
+        for (pugi::xml_node sibling = node.next_sibling(); sibling; sibling = sibling.next_sibling())
+            if (sibling.type() == pugi::node_element)
+                return sibling;
+        return pugi::xml_node();
+    };
+    const pugi::xml_node root = xml.document_element();
+    int depth = 0;
+    pugi::xml_node node = root;
+    while (node) {
+        if (const pugi::xml_node child = firstElement(node)) {
+            node = child;
+            if (++depth > MaxDepth)
+                return fail(QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
+            continue;
+        }
+        while (node != root) {
+            if (const pugi::xml_node next = nextElement(node)) {
+                node = next;
+                break;
+            }
+            node = node.parent();
+            --depth;
+        }
+        if (node == root)
+            break;
+    }
+    return true;
+}
+
+QVariant decodeNode(const pugi::xml_node &element)
+{
+    NameCache names;
+    return decodeElement(element, names);
+}
+
+QVariantMap decode(const QByteArray &bytes)
+{
+    QVariantMap document;
+    pugi::xml_document xml;
+    if (!parse(bytes, xml, nullptr))
         return document;
     const pugi::xml_node root = xml.document_element();
     if (!root)

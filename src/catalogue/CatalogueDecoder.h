@@ -12,9 +12,26 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace pugi {
+class xml_document;
+class xml_node;
+} // namespace pugi
+
 namespace Catalogue {
 
+// Files above this size, or nesting elements deeper than MaxDepth, cannot be read.
+inline constexpr qsizetype MaxFileSize = 16 * 1024 * 1024;
+inline constexpr int MaxDepth = 64;
+
 QVariantMap decode(const QByteArray &bytes);
+
+// Parses bytes into xml; false (and why, in warning) for an empty, oversized, malformed or too
+// deeply nested file.
+bool parse(const QByteArray &bytes, pugi::xml_document &xml, QString *warning);
+
+// One element in the record form above (text, nested record, lists for repeats); invalid when the
+// element has no value. For documents that parse() accepted.
+QVariant decodeNode(const pugi::xml_node &element);
 
 // Wherever a list is expected: a list stays a list, a single record is a list of one, nothing is an
 // empty list.

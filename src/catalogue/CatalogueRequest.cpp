@@ -1,10 +1,18 @@
 #include "catalogue/CatalogueRequest.h"
 
-#include <QFile>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 
-#include "app/Orlavia.h"
+#include "app/Services.h"
 #include "catalogue/CatalogueDecoder.h"
+
+CatalogueRequest::CatalogueRequest(QObject *parent)
+    : QObject(parent)
+    , m_records(new CatalogueRecords(this))
+{ }
+
+CatalogueRequest::~CatalogueRequest() = default;
 
 void CatalogueRequest::setUrl(const QString &url)
 {
@@ -14,20 +22,84 @@ void CatalogueRequest::setUrl(const QString &url)
     emit urlChanged();
 }
 
+void CatalogueRequest::setFields(const QStringList &fields)
+{
+    if (fields == m_records->fields())
+        return;
+    m_records->setFields(fields);
+    emit fieldsChanged();
+}
+
+Services *CatalogueRequest::services() const
+{
+    return m_services ? m_services : Services::of(this);
+}
+
 void CatalogueRequest::send()
 {
-    const QString path = Orlavia::instance() ? Orlavia::instance()->packagePath(m_url) : m_url;
-    // The completion arrives as an event, as a file read of the platform would.
-    QTimer::singleShot(0, this, [this, path] {
-        QFile file(path);
-        QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
-        if (m_text)
-            m_result = QString::fromUtf8(bytes);
+    Services *app = services();
+    const QString path = app ? app->packagePath(m_url) : m_url;
+    Catalogue::Query query;
+    query.entry = m_entry;
+    query.localisation = Catalogue::Localisation(int(m_localised));
+    query.locale = !m_locale.isEmpty() ? m_locale : app ? app->currentLocale() : QStringLiteral("pt_BR");
+    query.carry = m_carry;
+    query.sortField = m_sortField;
+    const bool rawText = m_rawText;
+    const quint64 generation = ++m_generation;
+    if (m_status != Status::Loading) {
+        m_status = Status::Loading;
+        emit statusChanged();
+    }
+
+    // Reading and decoding happen off the interface thread; the records come back as an event, and
+    // only the latest send of a request that still exists takes effect.
+    QPointer<CatalogueRequest> self(this);
+    QThreadPool::globalInstance()->start([self, path, query, rawText, generation] {
+        Catalogue::RecordsPtr records;
+        QString text;
+        if (rawText)
+            text = QString::fromUtf8(Catalogue::readFile(path));
         else
-            m_result = Catalogue::decode(bytes);
-        emit loaded();
-        emit result(m_result);
+            records = Catalogue::load(path, query);
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return; // the app is closing
+        QMetaObject::invokeMethod(
+            application,
+            [self, generation, records = std::move(records), text = std::move(text)] {
+                if (self)
+                    self->finish(generation, records, text);
+            },
+            Qt::QueuedConnection);
     });
+}
+
+void CatalogueRequest::finish(quint64 generation, Catalogue::RecordsPtr records, const QString &text)
+{
+    if (generation != m_generation)
+        return; // a later send supersedes this one
+    const bool readable = m_rawText ? !text.isEmpty() : records && records->readable;
+    m_text = text;
+    m_records->setRecords(m_rawText ? Catalogue::RecordsPtr() : std::move(records));
+    m_status = readable ? Status::Ready : Status::Unreadable;
+    emit statusChanged();
+    emit loaded();
+}
+
+QVariant CatalogueRequest::lastResult() const
+{
+    if (m_status == Status::Null || m_status == Status::Loading)
+        return QVariant();
+    if (m_rawText)
+        return m_text;
+    QVariantMap document;
+    const Catalogue::RecordsPtr records = m_records->store();
+    if (records && records->document) {
+        const pugi::xml_node root = records->document->document_element();
+        const QVariant value = Catalogue::decodeNode(root);
+        if (value.isValid())
+            document.insert(QString::fromUtf8(root.name()), value);
+    }
+    return document;
 }

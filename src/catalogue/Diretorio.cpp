@@ -1,6 +1,7 @@
 #include "catalogue/Diretorio.h"
 
 #include "app/Orlavia.h"
+#include "catalogue/CatalogueRecords.h"
 
 #include "catalogue/CatalogueDecoder.h"
 
@@ -45,21 +46,16 @@ QVariantList Diretorio::registros(const QVariant &document, const QString &secti
     return Catalogue::items(plain(document).toMap(), QStringLiteral("item"), section);
 }
 
-QVariantList Diretorio::registrosDe(QObject *request, const QString &section, const QString &sortField) const
-{
-    QVariantList records = request ? registros(request->property("lastResult"), section) : QVariantList();
-    if (!sortField.isEmpty() && Orlavia::instance())
-        Orlavia::instance()->ordemAlfabetica(records, sortField);
-    return records;
-}
-
 QVariantList Diretorio::localizar(const QVariantList &records, const QString &locale) const
 {
     return Catalogue::localise(records, locale);
 }
 
-QStringList Diretorio::regioes(const QVariantList &records, const QString &field) const
+QStringList Diretorio::regioes(const QVariant &value, const QString &field) const
 {
+    if (auto *model = qobject_cast<CatalogueRecords *>(value.value<QObject *>()))
+        return model->distinct(field);
+    const QVariantList records = Catalogue::asList(plain(value));
     QStringList areas;
     for (const QVariant &record : records) {
         const QString value = text(record.toMap(), field);
@@ -69,16 +65,16 @@ QStringList Diretorio::regioes(const QVariantList &records, const QString &field
     return areas;
 }
 
-QVariantList Diretorio::filtrar(const QVariantList &records, const QString &field, const QString &value) const
+QVariant Diretorio::filtrar(const QVariant &list, const QString &field, const QString &value) const
 {
-    QVariantList result;
-    for (const QVariant &record : records) {
-        const QVariantMap map = record.toMap();
-        const auto it = map.constFind(field);
-        if (it != map.constEnd() && it->userType() == QMetaType::QString && it->toString() == value)
-            result.append(record);
+    auto *model = qobject_cast<CatalogueRecords *>(list.value<QObject *>());
+    if (!model) {
+        // A record list handed over by script: its records become rows of their own.
+        CatalogueRecords plainRecords;
+        plainRecords.setPlainRecords(Catalogue::asList(plain(list)));
+        return QVariant::fromValue<QObject *>(plainRecords.filtered(field, value));
     }
-    return result;
+    return QVariant::fromValue<QObject *>(model->filtered(field, value));
 }
 
 QVariantList Diretorio::linhasTaxiAereo(const QVariant &telefones) const

@@ -19,10 +19,6 @@ public:
     // localised per section). A missing or empty root, a missing section and entries that are not
     // records (bare text) give nothing.
     Q_INVOKABLE QVariantList registros(const QVariant &document, const QString &section = QString()) const;
-    // The same, read from a request's last result: the document never passes through script.
-    // sortField: sorted as Orlavia.ordemAlfabetica sorts, before the records reach script.
-    Q_INVOKABLE QVariantList registrosDe(QObject *request, const QString &section = QString(),
-                                         const QString &sortField = QString()) const;
 
     // Each record replaced by its child named by locale (its localised record); records without one
     // are left out.
@@ -30,11 +26,12 @@ public:
 
     // Every distinct value of field, in the order of first appearance. Values are compared exactly, as
     // texts: case, accents and surrounding spaces count. A record without a value forms no area.
-    Q_INVOKABLE QStringList regioes(const QVariantList &records, const QString &field) const;
+    // records: a record list or a request's records.
+    Q_INVOKABLE QStringList regioes(const QVariant &records, const QString &field) const;
 
     // The records, in order, whose field is exactly value.
-    Q_INVOKABLE QVariantList filtrar(const QVariantList &records, const QString &field,
-                                     const QString &value) const;
+    // records: a record list or a request's records; the result is records (a list model).
+    Q_INVOKABLE QVariant filtrar(const QVariant &records, const QString &field, const QString &value) const;
 
     // The phone lines of an air taxi record, from its `telefones` record: one per `telefone` entry with
     // a `numero`, as {texto: "<TELEFONE>: <numero>", discagem} (discagem empty when the entry has none).

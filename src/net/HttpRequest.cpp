@@ -4,7 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#include "app/Orlavia.h"
+#include "app/Services.h"
 
 namespace {
 constexpr qint64 maxBody = 8 * 1024 * 1024; // an answer larger than this is taken as a failure
@@ -18,16 +18,10 @@ void HttpRequest::setUrl(const QString &url)
     emit urlChanged();
 }
 
-void HttpRequest::setNetwork(QNetworkAccessManager *network)
-{
-    m_network = network;
-}
-
 void HttpRequest::send()
 {
-    QNetworkAccessManager *network = m_network;
-    if (!network && Orlavia::instance())
-        network = Orlavia::instance()->platform().network;
+    Services *app = m_services ? m_services : Services::of(this);
+    QNetworkAccessManager *network = app ? app->network() : nullptr;
     if (!network) {
         QMetaObject::invokeMethod(
             this, [this] { emit error(QStringLiteral("no network")); }, Qt::QueuedConnection);

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QQmlEngine>
 
-class QNetworkAccessManager;
 class QNetworkReply;
+class Services;
 
 class HttpRequest : public QObject
 {
@@ -17,9 +17,10 @@ public:
     QString url() const { return m_url; }
     void setUrl(const QString &url);
 
+    // Where a request made outside QML (a test) finds the network.
+    void setServices(Services *services) { m_services = services; }
+
     Q_INVOKABLE void send();
-    // A creator with a network of its own (tests) hands it over; otherwise the app's network serves.
-    void setNetwork(QNetworkAccessManager *network);
 
 signals:
     void urlChanged();
@@ -28,5 +29,5 @@ signals:
 
 private:
     QString m_url;
-    QPointer<QNetworkAccessManager> m_network;
+    Services *m_services = nullptr;
 };

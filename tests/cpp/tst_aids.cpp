@@ -14,6 +14,7 @@
 #include "aids/CurrencyConverter.h"
 #include "aids/PhoneCall.h"
 #include "aids/Phrases.h"
+#include "app/Services.h"
 
 namespace {
 
@@ -25,6 +26,16 @@ QByteArray rateAnswer(const QByteArray &rate)
     return R"({"query":{"count":1,"results":{"rate":{"id":"USDBRL","Name":"USD/BRL","Rate":)" + rate
         + R"(,"Date":"6/12/2026","Time":"10:00am"}}}})";
 }
+
+// What a converter made outside QML needs of the app: the network.
+class TestServices : public Services
+{
+public:
+    QString packagePath(const QString &relativePath) const override { return relativePath; }
+    QString currentLocale() const override { return QStringLiteral("pt_BR"); }
+    QNetworkAccessManager *network() const override { return &manager; }
+    mutable QNetworkAccessManager manager;
+};
 
 QString pairIn(const QString &pair)
 {
@@ -386,7 +397,7 @@ private slots:
 private:
     void setUp(CurrencyConverter &converter, const QString &from, const QString &to, const QString &amount)
     {
-        converter.setNetwork(&network);
+        converter.setServices(&services);
         converter.setQuoteHost(server.base());
         converter.setEnvHost(QStringLiteral("datatables.org"));
         converter.setWaitingText(waiting);
@@ -397,7 +408,7 @@ private:
     }
 
     TestHttpServer server;
-    QNetworkAccessManager network;
+    TestServices services;
 };
 
 QTEST_MAIN(TestAids)

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueRecords.h"
 #include "catalogue/Diretorio.h"
 
 namespace {
@@ -101,7 +102,10 @@ private slots:
         const QVariantList records{rec({{"n", "a"}, {"setor", "Asa Leste"}}),
                                    rec({{"n", "b"}, {"setor", "Asa Leste "}}),
                                    rec({{"n", "c"}, {"setor", "Asa Leste"}}), rec({{"n", "d"}})};
-        QCOMPARE(texts(Diretorio().filtrar(records, "setor", region), "n"), names);
+        std::unique_ptr<QObject> filtered(Diretorio().filtrar(records, "setor", region).value<QObject *>());
+        auto *model = qobject_cast<CatalogueRecords *>(filtered.get());
+        QVERIFY(model);
+        QCOMPARE(texts(model->list(), "n"), names);
     }
 
     void linhasTaxiAereo_data()

@@ -75,6 +75,7 @@ private slots:
             closed.close();
         }
         HttpRequest request;
+        request.setServices(app);
         request.setUrl(url);
         QSignalSpy complete(&request, &HttpRequest::complete);
         QSignalSpy error(&request, &HttpRequest::error);

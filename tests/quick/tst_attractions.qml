@@ -29,10 +29,10 @@ TestCase {
     }
 
     function titlesOf(myList) {
-        const model = myList.model || []
+        const model = myList.model
         const titles = []
-        for (let i = 0; i < model.length; ++i)
-            titles.push(model[i].titulo)
+        for (let i = 0; model && i < model.count; ++i)
+            titles.push(model.get(i).titulo)
         return titles
     }
 
@@ -62,7 +62,7 @@ TestCase {
         compare(titlesOf(myList), data.titles)
         compare(app.findIn(myList.itemAtIndex(0), "label").text, data.titles[0])
         // Each record carries its item's id and map link.
-        const square = myList.model.filter(function (r) { return r.id === "1" })[0]
+        const square = myList.model.list.filter(function (r) { return r.id === "1" })[0]
         compare(square.mapa, "https://www.google.com/maps/place/Pra%C3%A7a+dos+Tr%C3%AAs+Sinos/@-15.7835,-47.912,17z")
     }
 
@@ -209,7 +209,7 @@ TestCase {
     function test_shippedCatalogue(data) {
         const myList = openList({ language: data.language })
         tryVerify(function () { return myList.count > 0 }, 5000, "the shipped attractions load")
-        const records = myList.model
+        const records = myList.model.list
         const ids = {}
         for (let i = 0; i < records.length; ++i) {
             verify(records[i].titulo, "row " + i + " has a name")

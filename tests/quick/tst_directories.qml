@@ -106,7 +106,7 @@ TestCase {
             compare(list.count, data.order.length)
             const names = []
             for (let i = 0; i < list.count; ++i)
-                names.push(list.model[i][data.sort])
+                names.push(list.model.get(i)[data.sort])
             compare(names, data.order)
         }
         if (data.index === undefined)

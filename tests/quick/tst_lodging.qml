@@ -15,7 +15,7 @@ TestCase {
 
     readonly property string fixtures: Fakes.fixturesDir + "/directories/"
 
-    SignalSpy { id: resultSpy; signalName: "result" }
+    SignalSpy { id: resultSpy; signalName: "loaded" }
 
     function open(screen, options) {
         const o = options || {}

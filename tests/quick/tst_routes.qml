@@ -26,10 +26,10 @@ TestCase {
         "dao/roteiroGastronomico.xml", "dao/roteiroJuridico.xml", "dao/roteiroReligioso.xml", "dao/roteiroRural.xml"]
 
     function titlesOf(myList) {
-        const model = myList.model || []
+        const model = myList.model
         const titles = []
-        for (let i = 0; i < model.length; ++i)
-            titles.push(model[i].titulo)
+        for (let i = 0; model && i < model.count; ++i)
+            titles.push(model.get(i).titulo)
         return titles
     }
 

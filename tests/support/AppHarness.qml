@@ -84,8 +84,25 @@ QtObject {
     function tap(target, x, y) {
         const item = typeof target === "string" ? find(target) : target
         testCase.verify(item, "no control " + target)
+        Fakes.settle(harness.window)
+        scrollIntoView(item)
         testCase.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
         return item
+    }
+
+    // Scrolls the flickables around item so that its centre is on screen, as a visitor would before
+    // tapping it.
+    function scrollIntoView(item) {
+        for (let p = item.parent; p; p = p.parent) {
+            if (p.contentY === undefined || p.contentHeight === undefined || p.contentItem === undefined)
+                continue
+            const centre = item.mapToItem(p.contentItem, item.width / 2, item.height / 2).y
+            if (centre < p.contentY || centre > p.contentY + p.height) {
+                const top = Math.max(0, Math.min(centre - p.height / 2, p.contentHeight - p.height))
+                p.contentY = top
+                Fakes.settle(harness.window)
+            }
+        }
     }
 
     // Waits until the top screen is the named one.

@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 Fakes *s_fakes = nullptr;
@@ -302,4 +303,10 @@ QRectF Fakes::mapRect(QObject *object, QObject *to) const
     const QRectF local(0, 0, item->width(), item->height());
     auto *target = qobject_cast<QQuickItem *>(to);
     return target ? item->mapRectToItem(target, local) : item->mapRectToScene(local);
+}
+
+void Fakes::settle(QQuickWindow *window) const
+{
+    if (window && QQuickTest::qIsPolishScheduled(window))
+        QQuickTest::qWaitForPolish(window, 1000);
 }

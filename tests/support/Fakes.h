@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QVariantList>
 
 #include "platform/Platform.h"
@@ -132,6 +133,9 @@ public:
     Q_INVOKABLE void finishSound();
     // The item or object with this objectName below root (items, popups, children), or null.
     Q_INVOKABLE QObject *findObject(QObject *root, const QString &objectName) const;
+    // Lays out what is waiting to be laid out in window (records that just arrived), so that a tap
+    // lands where the visitor sees the control.
+    Q_INVOKABLE void settle(QQuickWindow *window) const;
     Q_INVOKABLE QVariantList findAll(QObject *root, const QString &objectName) const;
     // Item rectangle in the coordinates of another item (or of the scene when null).
     Q_INVOKABLE QRectF mapRect(QObject *item, QObject *to = nullptr) const;
