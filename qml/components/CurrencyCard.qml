@@ -26,12 +26,11 @@ Rectangle {
         height: 40
         radius: 6
         color: Theme.accent
-        Text {
+        AppText {
             anchors.centerIn: parent
+            styleName: "titulo"
             text: card.code
             color: Theme.backgroundDeep
-            font.pixelSize: Orlavia.styles.titulo
-            font.bold: true
         }
     }
 

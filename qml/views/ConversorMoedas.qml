@@ -53,6 +53,7 @@ Screen {
                     text: qsTrId("VALOR_A_CONVERTER")
                 }
                 Rectangle {
+                    readonly property string amountStyle: "heading"
                     x: Theme.cardPadding
                     anchors.top: amountCaption.bottom
                     anchors.topMargin: 6
@@ -72,7 +73,7 @@ Screen {
                         anchors.rightMargin: 10
                         verticalAlignment: TextInput.AlignVCenter
                         color: Theme.backgroundDeep
-                        font.pixelSize: Orlavia.styles.heading
+                        font.pixelSize: Orlavia.styles[parent.amountStyle]
                         font.bold: true
                         clip: true
                         maximumLength: 15
@@ -100,23 +101,23 @@ Screen {
                 radius: Theme.cardRadius
                 color: Theme.backgroundDeep
                 border.color: Theme.accent
-                Text {
+                AppText {
                     id: amountToConvertTo
+                    readonly property bool converted: converter.state === CurrencyConverter.Converted
                     objectName: "AmountToConvertTo"
                     anchors.centerIn: parent
                     width: parent.width - 2 * Theme.cardPadding
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
+                    styleName: converted ? "display" : "titulo"
                     text: converter.result
-                    color: converter.state === CurrencyConverter.Converted ? Theme.accent
+                    color: converted ? Theme.accent
                          : converter.state === CurrencyConverter.Failed ? Theme.textSecondary : Theme.text
-                    font.pixelSize: converter.state === CurrencyConverter.Converted ? Orlavia.styles.display * 1.4
-                                                                                     : Orlavia.styles.titulo
-                    font.bold: converter.state === CurrencyConverter.Converted
+                    font.pixelSize: Orlavia.styles[styleName] * (converted ? 1.4 : 1)
+                    font.bold: converted
                 }
             }
 
-            Text {
+            AppText {
                 id: bt_converter
                 objectName: "bt_converter"
                 Accessible.role: Accessible.Button
@@ -125,9 +126,9 @@ Screen {
                 height: 52
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                styleName: "button"
                 text: qsTrId("CONVERTER")
                 color: Theme.white
-                font.pixelSize: Orlavia.styles.button
                 font.bold: true
                 Rectangle {
                     anchors.fill: parent

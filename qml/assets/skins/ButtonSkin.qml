@@ -72,7 +72,7 @@ Item {
                 font.pixelSize: skin.labelSize
                 font.bold: true
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, content.width - 44)
+                width: Math.min(implicitWidth, content.width - (skin.icon != "" ? 44 : 0))
                 elide: Text.ElideRight
             }
         }

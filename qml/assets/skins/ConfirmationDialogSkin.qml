@@ -27,7 +27,7 @@ Popup {
         spacing: 20
         Text {
             objectName: "message"
-            width: parent.width
+            width: dialog.availableWidth
             text: dialog.message
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
