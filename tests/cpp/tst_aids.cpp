@@ -1,6 +1,8 @@
 // The traveller's aids: the currency converter against a quote service of its own on loopback (and
 // against the project's stand-in), the useful phones' number to call, the phrase popup's geometry
 // and its one-recording-at-a-time rule.
+#include <QAudioOutput>
+#include <QMediaPlayer>
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QRegularExpression>
@@ -392,6 +394,30 @@ private slots:
         QVERIFY(playback.start(QStringLiteral("../assets/mp3/frase_002.mp3")));
         QCOMPARE(playback.sound(), QStringLiteral("../assets/mp3/frase_002.mp3"));
         QVERIFY(!PhrasePlayback().start(QString()));
+    }
+
+    // The packaged recordings decode with the media backend the app ships with, from the resource
+    // URL the app hands its player (no audio device is needed to start one and learn its length).
+    void recordingsPlay_data()
+    {
+        QTest::addColumn<QString>("recording");
+        QTest::newRow("first") << "frase_001.mp3";
+        QTest::newRow("last") << "frase_064.mp3";
+    }
+    void recordingsPlay()
+    {
+        QFETCH(QString, recording);
+        QMediaPlayer player;
+        QAudioOutput output;
+        output.setVolume(0);
+        player.setAudioOutput(&output);
+        player.setSource(QUrl(QStringLiteral("qrc:/Orlavia/qml/assets/mp3/") + recording));
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            player.duration() > 300 || player.mediaStatus() == QMediaPlayer::InvalidMedia, 10000);
+        QVERIFY(player.mediaStatus() != QMediaPlayer::InvalidMedia);
+        QVERIFY(player.duration() < 15000);
+        player.stop();
     }
 
 private:

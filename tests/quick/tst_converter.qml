@@ -111,6 +111,84 @@ TestCase {
         tryCompare(app.find("AmountToConvertTo"), "text", "25")
     }
 
+    // Picks a currency on the list (source 1, target 2) and comes back to a converter made anew.
+    function pick(side, row) {
+        app.tap(side === 1 ? "sourceCurrency" : "targetCurrency")
+        const list = app.waitForScreen("CurrenciesView")
+        compare(list.screenData, { id: side })
+        const rows = app.find("myList")
+        tryCompare(rows, "count", 34)
+        rows.positionViewAtIndex(row, ListView.Contain)
+        rows.forceLayout()
+        app.tap(rows.itemAtIndex(row))
+        return app.waitForScreen("ConversorMoedas")
+    }
+
+    function test_currencyListInFileOrder() {
+        quotes.routeText("%22USD", 200, answer("1"))
+        openConverter()
+        app.tap("targetCurrency")
+        app.waitForScreen("CurrenciesView")
+        const xmlData = app.find("xmlData")
+        tryCompare(xmlData.records, "count", 34)
+        const codes = []
+        for (let i = 0; i < xmlData.records.count; ++i)
+            codes.push(xmlData.records.text(i, "titulo").substring(0, 3))
+        compare(codes.join(" "), "ARS AUD BRL BGN CAD CLP CNY CZK DKK EUR HKD HUF INR IDR ILS JPY MYR MXN NZD NOK "
+                                 + "PYG PHP PLN RUB SGD ZAR KRW SEK CHF THB TRY GBP USD UYU")
+        compare(app.find("myList").itemAtIndex(0).text, "ARS – Argentine Peso")
+        app.grab(Fakes.shotsDir + "/CurrenciesView_480x800.png")
+        // back without a choice changes nothing, and converts again
+        app.back()
+        app.waitForScreen("ConversorMoedas")
+        compare(Orlavia.currencyToConvertTo, "BRL - Brazilian Real")
+        tryCompare(quotes.requests, "length", 2)
+    }
+
+    function test_pickedCurrenciesShowFromTheSeventhCharacter_data() {
+        return [
+            { tag: "target with a hyphen", side: 2, row: 3, field: "CurrencyToConvertTo", name: "Bulgarian Lev",
+              pair: "USDBGN", stored: "BGN - Bulgarian Lev" },
+            { tag: "target, en dash", side: 2, row: 20, field: "CurrencyToConvertTo", name: "Paraguayan Guarani",
+              pair: "USDPYG", stored: "PYG - Paraguayan Guarani" },
+            { tag: "source, trailing blank", side: 1, row: 28, field: "CurrencyToConvertFrom", name: "Swiss Franc ",
+              pair: "CHFBRL", stored: "CHF – Swiss Franc " },
+            { tag: "same currency twice", side: 1, row: 2, field: "CurrencyToConvertFrom", name: "Brazilian Real",
+              pair: "BRLBRL", stored: "BRL – Brazilian Real" }
+        ]
+    }
+    function test_pickedCurrenciesShowFromTheSeventhCharacter(data) {
+        quotes.routeText("%22" + data.pair + "%22", 200, answer("2"))
+        quotes.routeText("%22USDBRL%22", 200, answer("3"))
+        openConverter()
+        pick(data.side, data.row)
+        compare(data.side === 1 ? Orlavia.currencyToConvertFrom : Orlavia.currencyToConvertTo, data.stored)
+        compare(app.find(data.field).text, data.name)
+        tryCompare(quotes.requests, "length", 2)
+        compare(quotes.requests[1], target(data.pair))
+        tryCompare(app.find("AmountToConvertTo"), "text", "2")
+    }
+
+    // The typed amount lives on only through the currency list.
+    function test_amountSurvivesOnlyTheCurrencyList() {
+        quotes.routeText("%22USD", 200, answer("2"))
+        openConverter()
+        app.find("AmountToConvertFrom").text = "25"
+        pick(2, 9)  // EUR
+        compare(app.find("AmountToConvertFrom").text, "25")
+        tryCompare(app.find("AmountToConvertTo"), "text", "50")
+        app.find("AmountToConvertFrom").text = "7"
+        app.back()
+        app.waitForScreen("AjudaTuristasView")
+        compare(Orlavia.amountToConvertFrom, "25")
+        const list = app.find("myList")
+        list.forceLayout()
+        app.tap(list.itemAtIndex(4))
+        app.waitForScreen("ConversorMoedas")
+        compare(app.find("AmountToConvertFrom").text, "25")
+        compare(app.find("CurrencyToConvertTo").text, "Euro")
+    }
+
     function test_screenshot() {
         quotes.routeText("%22USDBRL%22", 200, answer("5.4200"))
         openConverter()
