@@ -57,6 +57,18 @@ Item {
         scale: 1 / ratio
         transformOrigin: Item.TopLeft
         z: 100
+
+        // The call confirmation, while a number waits for it.
+        Loader {
+            id: callOverlayLoader
+            active: Orlavia.calling
+            sourceComponent: CallOverlay {
+                number: Orlavia.pendingCall
+                stageWidth: stage.width
+                stageHeight: stage.height
+            }
+            onLoaded: Orlavia.callOverlay = item
+        }
     }
 
     // The device's back key (Escape on the desktop) does what the back icon does, disposing the same

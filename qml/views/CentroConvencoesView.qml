@@ -17,8 +17,8 @@ Screen {
         address2.text = local.address2
         admin.text = local.admin
         cep.text = itemContent.cep
-        phone.text = itemContent.phone
-        site.text = itemContent.site
+        contact.phone = itemContent.phone
+        contact.site = itemContent.site
     }
 
     function contentRecord() {
@@ -56,7 +56,7 @@ Screen {
     }
 
     function siteClick() {
-        Orlavia.openSite(site.text)
+        Orlavia.openSite(contact.site)
     }
 
     FixedPage {
@@ -128,49 +128,10 @@ Screen {
             }
         }
 
-        FixedPageCard {
-            heading: qsTrId("PAGINA_CONTATO")
-
-            FixedPageField {
-                caption: qsTrId("ROTULO_TELEFONE")
-                icon: "../assets/img/icons/appbar.phone.png"
-                AppText {
-                    id: phone
-                    objectName: "phone"
-                    width: parent.width
-                    styleName: "urlLink"
-                    font.pixelSize: Orlavia.styles.titulo
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: view.phoneClick()
-                    }
-                }
-                AppText {
-                    width: parent.width
-                    styleName: "caption"
-                    text: qsTrId("TOQUE_PARA_LIGAR")
-                }
-            }
-
-            FixedPageField {
-                caption: qsTrId("ROTULO_SITE")
-                icon: "../assets/img/icons/appbar.arrow.right.png"
-                AppText {
-                    id: site
-                    objectName: "site"
-                    width: parent.width
-                    styleName: "urlLink"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: view.siteClick()
-                    }
-                }
-                AppText {
-                    width: parent.width
-                    styleName: "caption"
-                    text: qsTrId("PAGINA_TOQUE_SITE")
-                }
-            }
+        ContactCard {
+            id: contact
+            onPhoneClicked: view.phoneClick()
+            onSiteClicked: view.siteClick()
         }
     }
 }

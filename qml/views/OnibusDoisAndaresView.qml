@@ -65,11 +65,11 @@ Screen {
     function fill(tituloText, descricaoText, horarioText, valorText) {
         titulo.text = tituloText
         descricao.text = descricaoText
-        telefone.text = phoneText
+        contact.phone = phoneText
         horario.text = horarioText
         valor.text = valorText
-        site.text = siteText
-        email.text = emailText
+        contact.site = siteText
+        contact.email = emailText
     }
 
     function phoneClick() {
@@ -131,52 +131,14 @@ Screen {
             }
         }
 
-        FixedPageCard {
-            heading: qsTrId("PAGINA_CONTATO")
-
-            FixedPageField {
-                id: phoneGroup
-                objectName: "phoneGroup"
-                caption: qsTrId("ROTULO_TELEFONE")
-                icon: "../assets/img/icons/appbar.phone.png"
-                tappable: true
-                onClicked: view.phoneClick()
-                AppText {
-                    id: telefone
-                    objectName: "telefone"
-                    width: parent.width
-                    styleName: "urlLink"
-                    font.pixelSize: Orlavia.styles.titulo
-                }
-                AppText {
-                    width: parent.width
-                    styleName: "caption"
-                    text: qsTrId("TOQUE_PARA_LIGAR")
-                }
-            }
-
-            // Shown only: the web and e-mail addresses do not react to taps.
-            FixedPageField {
-                caption: qsTrId("ROTULO_SITE")
-                icon: "../assets/img/icons/appbar.arrow.right.png"
-                AppText {
-                    id: site
-                    objectName: "site"
-                    width: parent.width
-                    wrapMode: Text.WrapAnywhere
-                }
-            }
-
-            FixedPageField {
-                caption: qsTrId("ROTULO_EMAIL")
-                icon: "../assets/img/icons/appbar.chat.png"
-                AppText {
-                    id: email
-                    objectName: "email"
-                    width: parent.width
-                    wrapMode: Text.WrapAnywhere
-                }
-            }
+        // Shown only: the web and e-mail addresses do not react to taps.
+        ContactCard {
+            id: contact
+            phoneName: "telefone"
+            phoneGroupName: "phoneGroup"
+            phoneGroupTaps: true
+            siteTappable: false
+            onPhoneClicked: view.phoneClick()
         }
     }
 }

@@ -348,6 +348,11 @@ QString Orlavia::capitalize(const QString &text) const
     return Text::capitalize(text);
 }
 
+QStringList Orlavia::paragraphs(const QString &text) const
+{
+    return Text::paragraphs(text);
+}
+
 void Orlavia::resizeImage(QObject *eventOrImage)
 {
     QObject *image = eventOrImage;
@@ -372,31 +377,26 @@ void Orlavia::resizeImage(QObject *eventOrImage)
 
 void Orlavia::discar(const QString &number)
 {
-    if (m_overlay || !m_engine || !m_stage)
+    if (!m_pendingCall.isNull())
         return; // one overlay at a time; its backdrop keeps screens from asking for another
-    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/Orlavia/qml/components/CallOverlay.qml")));
-    QObject *object
-        = component.createWithInitialProperties({{QStringLiteral("number"), number},
-                                                 {QStringLiteral("stageWidth"), m_stage->width()},
-                                                 {QStringLiteral("stageHeight"), m_stage->height()}},
-                                                qmlContext(m_stage));
-    auto *overlay = qobject_cast<QQuickItem *>(object);
-    if (!overlay) {
-        qWarning().noquote() << component.errorString();
-        delete object;
+    // The root's overlay loader shows the confirmation for the pending number.
+    m_pendingCall = number.isNull() ? QStringLiteral("") : number;
+    emit pendingCallChanged();
+}
+
+void Orlavia::setCallOverlay(QQuickItem *overlay)
+{
+    if (m_overlay == overlay)
         return;
-    }
-    overlay->setParentItem(m_stage);
     m_overlay = overlay;
-    m_overlayNumber = number;
     emit callOverlayChanged();
 }
 
 void Orlavia::callNumber()
 {
-    if (!m_overlay)
+    if (m_pendingCall.isNull())
         return;
-    const QString url = QStringLiteral("tel:") + m_overlayNumber;
+    const QString url = QStringLiteral("tel:") + m_pendingCall;
     if (m_platform.urlOpener)
         m_platform.urlOpener->open(QUrl(url), QString());
     closePopup();
@@ -404,15 +404,11 @@ void Orlavia::callNumber()
 
 void Orlavia::closePopup()
 {
-    if (!m_overlay)
+    if (m_pendingCall.isNull())
         return;
-    QQuickItem *overlay = m_overlay;
-    m_overlay = nullptr;
-    m_overlayNumber.clear();
-    overlay->setVisible(false);
-    overlay->setParentItem(nullptr);
-    overlay->deleteLater();
-    emit callOverlayChanged();
+    m_pendingCall = QString();
+    emit pendingCallChanged();
+    setCallOverlay(nullptr);
 }
 
 EmbeddedWebView *Orlavia::createWebView(QObject *owner)

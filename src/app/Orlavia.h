@@ -50,7 +50,10 @@ class Orlavia
     Q_PROPERTY(QQuickItem *stage READ stage WRITE setStage NOTIFY stageChanged)
     Q_PROPERTY(qreal densityRatio READ densityRatio NOTIFY deviceChanged)
     Q_PROPERTY(qreal screenDpi READ screenDpi NOTIFY deviceChanged)
-    Q_PROPERTY(QQuickItem *callOverlay READ callOverlay NOTIFY callOverlayChanged)
+    // The number waiting for confirmation (null: no call overlay), and the overlay showing it.
+    Q_PROPERTY(QString pendingCall READ pendingCall NOTIFY pendingCallChanged)
+    Q_PROPERTY(bool calling READ calling NOTIFY pendingCallChanged)
+    Q_PROPERTY(QQuickItem *callOverlay READ callOverlay WRITE setCallOverlay NOTIFY callOverlayChanged)
     Q_PROPERTY(QString packageRoot READ packageRoot WRITE setPackageRoot NOTIFY packageRootChanged)
     Q_PROPERTY(double timerScale READ timerScale CONSTANT)
 
@@ -91,6 +94,9 @@ public:
     qreal densityRatio() const;
     qreal screenDpi() const;
     QQuickItem *callOverlay() const { return m_overlay; }
+    void setCallOverlay(QQuickItem *overlay);
+    QString pendingCall() const { return m_pendingCall; }
+    bool calling() const { return !m_pendingCall.isNull(); }
     QString packageRoot() const { return m_packageRoot; }
     void setPackageRoot(const QString &root);
     double timerScale() const { return m_platform.timerScale; }
@@ -114,6 +120,7 @@ public:
     Q_INVOKABLE void loadLanguageView(const QVariant &event = QVariant());
     Q_INVOKABLE QVariant htmlUnescape(const QString &text) const;
     Q_INVOKABLE QString capitalize(const QString &text) const;
+    Q_INVOKABLE QStringList paragraphs(const QString &text) const; // split at blank lines
     Q_INVOKABLE void resizeImage(QObject *eventOrImage);
 
     // The call confirmation overlay
@@ -172,6 +179,7 @@ signals:
     void stageChanged();
     void deviceChanged();
     void callOverlayChanged();
+    void pendingCallChanged();
     void packageRootChanged();
     void soundFinished();
 
@@ -201,7 +209,7 @@ private:
     QPointer<ScreenStack> m_stack;
     QPointer<QQuickItem> m_stage;
     QPointer<QQuickItem> m_overlay;
-    QString m_overlayNumber;
+    QString m_pendingCall;
     QString m_packageRoot;
     QHash<QString, QString> m_settingOverrides;
 };

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace Text {
@@ -68,6 +69,18 @@ QString capitalize(const QString &text)
     if (text.isEmpty())
         return text;
     return text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+QStringList paragraphs(const QString &text)
+{
+    static const QRegularExpression blankLine(QStringLiteral("\\n\\s*\\n"));
+    QStringList result;
+    for (const QString &piece : text.split(blankLine)) {
+        const QString paragraph = piece.trimmed();
+        if (!paragraph.isEmpty())
+            result.append(paragraph);
+    }
+    return result;
 }
 
 // The text order compares with the current locale's collation, case-sensitive and never numeric:

@@ -18,6 +18,9 @@ QVariant htmlUnescape(const QString &text);
 // The first character upper case, the rest lower case.
 QString capitalize(const QString &text);
 
+// A description's paragraphs: the text split at blank lines, each trimmed, empty ones left out.
+QStringList paragraphs(const QString &text);
+
 // Positions of keys in ascending text order for a locale code ("pt_BR"): the locale's collation,
 // case not folded, never numeric; equal keys keep their order.
 std::vector<int> order(const QStringList &keys, const QString &localeCode);

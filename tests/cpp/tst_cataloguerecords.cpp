@@ -1,0 +1,326 @@
+// The records a catalogue request hands a screen: which elements are records, their localised form,
+// the carried fields, the order, the fields as text, the limits on what can be read, and the model.
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+#include "app/Services.h"
+#include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueRecords.h"
+#include "catalogue/CatalogueRequest.h"
+#include "catalogue/CatalogueStore.h"
+
+using namespace Catalogue;
+
+namespace {
+
+QStringList column(const RecordsPtr &records, const char *field)
+{
+    QStringList values;
+    for (const Row &row : records->rows)
+        values.append(text(*records, row, field));
+    return values;
+}
+
+QByteArray nested(int depth)
+{
+    QByteArray xml = "<items><item>";
+    for (int i = 0; i < depth; ++i)
+        xml += "<a>";
+    xml += "x";
+    for (int i = 0; i < depth; ++i)
+        xml += "</a>";
+    return xml + "</item></items>";
+}
+
+const QByteArray localisedFile
+    = "<items>"
+      "<item><id>1</id><mapa>m1</mapa><pt_BR><titulo>Zebra</titulo><mapa>x</mapa></pt_BR>"
+      "<en_US><titulo>Zoo</titulo></en_US></item>"
+      "<item><id>2</id><pt_BR><titulo>Ícaro</titulo></pt_BR></item>"
+      "<item><id>3</id><pt_BR><titulo>Abelha</titulo></pt_BR>"
+      "<en_US><titulo>Bee</titulo></en_US></item>"
+      "</items>";
+
+class TestServices : public Services
+{
+public:
+    QString root;
+    QString locale = QStringLiteral("pt_BR");
+    QString packagePath(const QString &relative) const override { return root + relative; }
+    QString currentLocale() const override { return locale; }
+    QNetworkAccessManager *network() const override { return nullptr; }
+};
+
+} // namespace
+
+class TestCatalogueRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void select_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("localisation");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("sortField");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("values");
+
+        QTest::newRow("file order") << localisedFile << int(Localisation::Records) << "pt_BR"
+                                    << ""
+                                    << "titulo" << QStringList{"Zebra", "Ícaro", "Abelha"};
+        // The locale's collation: an accented initial sorts among its letter, not after Z.
+        QTest::newRow("sorted by the locale's collation")
+            << localisedFile << int(Localisation::Records) << "pt_BR"
+            << "titulo"
+            << "titulo" << QStringList{"Abelha", "Ícaro", "Zebra"};
+        QTest::newRow("records without the locale left out")
+            << localisedFile << int(Localisation::Records) << "en_US"
+            << "titulo"
+            << "titulo" << QStringList{"Bee", "Zoo"};
+        QTest::newRow("unlocalised: the items") << localisedFile << int(Localisation::None) << "pt_BR"
+                                                << ""
+                                                << "id" << QStringList{"1", "2", "3"};
+        QTest::newRow("sections: the locale's list")
+            << QByteArray("<items><pt_BR><item><n>b</n></item><item><n>a</n></item></pt_BR>"
+                          "<en_US><item><n>c</n></item></en_US></items>")
+            << int(Localisation::Sections) << "pt_BR"
+            << "n"
+            << "n" << QStringList{"a", "b"};
+        QTest::newRow("no section for the locale")
+            << QByteArray("<items><pt_BR><item><n>b</n></item></pt_BR></items>")
+            << int(Localisation::Sections) << "es_ES"
+            << ""
+            << "n" << QStringList{};
+        QTest::newRow("text, never numbers: 10 before 9")
+            << QByteArray("<items><item><n>9</n></item><item><n>10</n></item></items>")
+            << int(Localisation::None) << "pt_BR"
+            << "n"
+            << "n" << QStringList{"10", "9"};
+        QTest::newRow("a repeated field reads as its first text")
+            << QByteArray("<items><item><n>one</n><n>two</n></item></items>") << int(Localisation::None)
+            << "pt_BR"
+            << ""
+            << "n" << QStringList{"one"};
+        QTest::newRow("a field holding elements reads as no text")
+            << QByteArray("<items><item><n><x>1</x></n></item></items>") << int(Localisation::None) << "pt_BR"
+            << ""
+            << "n" << QStringList{""};
+        QTest::newRow("attribute as a field")
+            << QByteArray("<items><item inicial=\"#\"><n>3</n></item></items>") << int(Localisation::None)
+            << "pt_BR"
+            << ""
+            << "inicial" << QStringList{"#"};
+        QTest::newRow("entities decoded, spaces kept")
+            << QByteArray("<items><item><n> Bar &amp; Caf&#233; </n></item></items>")
+            << int(Localisation::None) << "pt_BR"
+            << ""
+            << "n" << QStringList{" Bar & Café "};
+        QTest::newRow("bare-text and empty items are no records")
+            << QByteArray("<items><item>x</item><item/><item><n>a</n></item></items>")
+            << int(Localisation::None) << "pt_BR"
+            << ""
+            << "n" << QStringList{"a"};
+        QTest::newRow("empty root") << QByteArray("<items/>") << int(Localisation::None) << "pt_BR"
+                                    << ""
+                                    << "n" << QStringList{};
+    }
+    void select()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, localisation);
+        QFETCH(QString, locale);
+        QFETCH(QString, sortField);
+        QFETCH(QString, field);
+        QFETCH(QStringList, values);
+        Query query;
+        query.localisation = Localisation(localisation);
+        query.locale = locale;
+        query.sortField = sortField;
+        const RecordsPtr records = Catalogue::select(xml, query);
+        QVERIFY(records->readable);
+        QCOMPARE(column(records, field.toUtf8().constData()), values);
+    }
+
+    void carriedFields()
+    {
+        Query query;
+        query.localisation = Localisation::Records;
+        query.locale = QStringLiteral("pt_BR");
+        query.carry = {QStringLiteral("id"), QStringLiteral("mapa")};
+        const RecordsPtr records = Catalogue::select(localisedFile, query);
+        QCOMPARE(column(records, "id"), (QStringList{"1", "2", "3"}));
+        // The item's value replaces the localised one, and an item without it leaves none.
+        QCOMPARE(column(records, "mapa"), (QStringList{"m1", "", ""}));
+        const QVariantMap first = record(*records, records->rows[0]);
+        QCOMPARE(first.value("mapa").toString(), QStringLiteral("m1"));
+        QCOMPARE(first.value("titulo").toString(), QStringLiteral("Zebra"));
+        QVERIFY(!record(*records, records->rows[1]).contains("mapa"));
+        // The whole item, with every language, stays reachable.
+        QCOMPARE(entry(records->rows[0]).value("en_US").toMap().value("titulo").toString(),
+                 QStringLiteral("Zoo"));
+    }
+
+    void unreadable_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("no bytes") << QByteArray() << false;
+        QTest::newRow("not well-formed") << QByteArray("<items><item><n>1</n></items>") << false;
+        QTest::newRow("garbage") << QByteArray("\x01\x02garbage\xff") << false;
+        QTest::newRow("64 levels of records") << nested(MaxDepth - 2) << true;
+        QTest::newRow("deeper than any catalogue") << nested(MaxDepth) << false;
+        QTest::newRow("4,500 nested elements") << nested(4500) << false;
+    }
+    void unreadable()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, readable);
+        const RecordsPtr records = Catalogue::select(xml, Query());
+        QCOMPARE(records->readable, readable);
+        if (!readable) {
+            QVERIFY(records->rows.empty());
+            QVERIFY(!records->warning.isEmpty());
+        }
+    }
+
+    void tooLargeFileIsRefused()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("big.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray record = "<item><n>x</n></item>";
+        file.write("<items>");
+        const QByteArray block = record.repeated(1024);
+        while (file.size() <= MaxFileSize)
+            file.write(block);
+        file.write("</items>");
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read .*big.xml"));
+        const RecordsPtr records = Catalogue::load(file.fileName(), Query());
+        QVERIFY(!records->readable);
+        QVERIFY(records->rows.empty());
+    }
+
+    void loadSharesResultsUntilTheBytesChange()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.xml");
+        auto write = [&](const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+        write("<items><item><n>b</n></item><item><n>a</n></item></items>");
+        Query query;
+        query.sortField = QStringLiteral("n");
+        const RecordsPtr first = Catalogue::load(path, query);
+        QCOMPARE(Catalogue::load(path, query).get(), first.get());
+        write("<items><item><n>c</n></item></items>");
+        const RecordsPtr changed = Catalogue::load(path, query);
+        QVERIFY(changed.get() != first.get());
+        QCOMPARE(column(changed, "n"), QStringList{"c"});
+        QCOMPARE(column(first, "n"), (QStringList{"a", "b"}));
+    }
+
+    void model()
+    {
+        Query query;
+        query.localisation = Localisation::Records;
+        query.locale = QStringLiteral("pt_BR");
+        query.sortField = QStringLiteral("titulo");
+        CatalogueRecords records;
+        QAbstractItemModelTester tester(&records, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        records.setFields({QStringLiteral("titulo"), QStringLiteral("id")});
+        QSignalSpy countChanged(&records, &CatalogueRecords::countChanged);
+        records.setRecords(Catalogue::select(localisedFile, query));
+        QCOMPARE(countChanged.count(), 1);
+        QCOMPARE(records.rowCount(), 3);
+        const QHash<int, QByteArray> roles = records.roleNames();
+        const int titulo = roles.key("titulo");
+        QCOMPARE(records.data(records.index(0), titulo).toString(), QStringLiteral("Abelha"));
+        QCOMPARE(records.data(records.index(2), roles.key("record")).toMap().value("titulo").toString(),
+                 QStringLiteral("Zebra"));
+        // Lookup by position sees the sorted order too.
+        QCOMPARE(records.get(1).value("titulo").toString(), QStringLiteral("Ícaro"));
+        QCOMPARE(records.text(2, "titulo"), QStringLiteral("Zebra"));
+        QVERIFY(records.get(3).isEmpty());
+        QVERIFY(records.get(-1).isEmpty());
+        QCOMPARE(records.item(0).value("id").toString(), QStringLiteral("3"));
+
+        std::unique_ptr<CatalogueRecords> bee(records.filtered("titulo", "Abelha"));
+        QCOMPARE(bee->count(), 1);
+        QCOMPARE(bee->text(0, "titulo"), QStringLiteral("Abelha"));
+        QCOMPARE(records.distinct("titulo"), (QStringList{"Abelha", "Ícaro", "Zebra"}));
+
+        records.setRecords(Catalogue::select("<items/>", query));
+        QCOMPARE(records.rowCount(), 0);
+    }
+
+    void plainRecordsModel()
+    {
+        CatalogueRecords records;
+        QAbstractItemModelTester tester(&records, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        records.setFields({QStringLiteral("setor")});
+        records.setPlainRecords({QVariantMap{{"setor", "Asa Leste"}, {"n", "a"}},
+                                 QVariantMap{{"setor", "Asa Leste "}}, QString("not a record")});
+        QCOMPARE(records.count(), 2);
+        QCOMPARE(records.distinct("setor"), (QStringList{"Asa Leste", "Asa Leste "}));
+        std::unique_ptr<CatalogueRecords> area(records.filtered("setor", "Asa Leste"));
+        QCOMPARE(area->count(), 1);
+        QCOMPARE(area->get(0).value("n").toString(), QStringLiteral("a"));
+    }
+
+    // The records arrive later, off the interface thread; only the latest send takes effect.
+    void requestDeliversLater()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath("dao"));
+        QFile file(dir.filePath("dao/a.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(localisedFile);
+        file.close();
+        TestServices services;
+        services.root = dir.path() + QLatin1Char('/');
+        services.locale = QStringLiteral("en_US");
+
+        CatalogueRequest request;
+        request.setServices(&services);
+        request.setUrl(QStringLiteral("dao/a.xml"));
+        request.setProperty("localised", QVariant::fromValue(CatalogueRequest::Localisation::Records));
+        request.setProperty("sortField", QStringLiteral("titulo"));
+        request.setFields({QStringLiteral("titulo")});
+        QSignalSpy loaded(&request, &CatalogueRequest::loaded);
+        request.send();
+        QCOMPARE(request.records()->count(), 0);
+        QCOMPARE(request.status(), CatalogueRequest::Status::Loading);
+        request.send(); // a second send supersedes the first
+        QVERIFY(loaded.wait(5000));
+        QTest::qWait(50);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(request.status(), CatalogueRequest::Status::Ready);
+        QCOMPARE(request.records()->text(0, "titulo"), QStringLiteral("Bee"));
+        QCOMPARE(request.records()->count(), 2);
+
+        CatalogueRequest missing;
+        missing.setServices(&services);
+        missing.setUrl(QStringLiteral("dao/none.xml"));
+        QSignalSpy missingLoaded(&missing, &CatalogueRequest::loaded);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read .*none.xml"));
+        missing.send();
+        QVERIFY(missingLoaded.wait(5000));
+        QCOMPARE(missing.status(), CatalogueRequest::Status::Unreadable);
+        QCOMPARE(missing.records()->count(), 0);
+
+        // A request that goes away before its records arrive is simply not told.
+        auto *gone = new CatalogueRequest;
+        gone->setServices(&services);
+        gone->setUrl(QStringLiteral("dao/a.xml"));
+        gone->send();
+        delete gone;
+        QTest::qWait(100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogueRecords)
+#include "tst_cataloguerecords.moc"
