@@ -37,6 +37,8 @@ Item {
     Rectangle {
         id: backdrop
         objectName: "backdrop"
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("SAIR")
         x: layout.backdrop.x
         y: layout.backdrop.y
         width: layout.backdrop.width
