@@ -202,6 +202,17 @@ TestCase {
         verify(Fakes.playedSounds[1].endsWith("frase_003.mp3"))
     }
 
+    // Leaving the screen with the popup open (the device's back key) takes the popup and the sound along.
+    function test_leavingWithThePopupOpen() {
+        openPhrases("en_US")
+        app.tap(showRow(0))
+        verify(app.find("phrasePopup"))
+        Orlavia.backButton()
+        app.waitForScreen("AjudaTuristasView")
+        tryVerify(function() { return app.find("phrasePopup") === null })
+        verify(!Fakes.soundPlaying)
+    }
+
     // ---- Tourist service centres
 
     function test_centresInFileOrderInEveryLanguage_data() {

@@ -91,6 +91,8 @@ TestCase {
             quotes.routeText("%22USDBRL%22", data.status, data.body)
         openConverter(data.refused ? quotes.refusingBase() : quotes.base)
         tryCompare(app.find("AmountToConvertTo"), "text", failure, 10000)
+        if (data.refused)
+            app.grab(Fakes.shotsDir + "/ConversorMoedas_failure_480x800.png")
         // amount and currencies are untouched
         compare(app.find("AmountToConvertFrom").text, "1")
         compare(app.find("CurrencyToConvertTo").text, "Brazilian Real")
