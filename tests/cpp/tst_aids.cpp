@@ -261,6 +261,8 @@ private slots:
                                           "{\"query\":",
                                           R"({"query":{"results":{"rate":{"Rate":"3.2"}}})",
                                           QByteArray(100000, '['),
+                                          QByteArray(60000, '['),
+                                          QByteArray(30000, '{'),
                                           "\xff\xfe{\"query\"}"};
         for (const QByteArray &body : bodies) {
             converter.answer(body);
