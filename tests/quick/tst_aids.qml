@@ -128,7 +128,6 @@ TestCase {
         verify(view.isPlaying)
         compare(app.find("phrase").text, "Bom dia!")
         compare(app.find("pronunciation").text, "bohng JEE-ah")  // the app's language, not the toggle's
-        app.grab(Fakes.shotsDir + "/FrasesUteisView_popup_480x800.png")
     }
 
     function test_portugueseVisitorSeesPortuguesePhrasesWithoutGuide() {
@@ -246,20 +245,26 @@ TestCase {
     }
 
     function test_screenshots_data() {
-        return [
-            { tag: "phones", row: 1, screen: "TelefonesUteisView", language: "pt_BR" },
-            { tag: "phrases", row: 2, screen: "FrasesUteisView", language: "en_US" },
-            { tag: "centres", row: 5, screen: "CATs", language: "en_US" }
-        ]
+        const rows = []
+        for (const size of [[480, 800], [720, 1280]]) {
+            rows.push({ tag: "phones " + size[0], row: 1, screen: "TelefonesUteisView", language: "pt_BR", size: size })
+            rows.push({ tag: "phrases " + size[0], row: 2, screen: "FrasesUteisView", language: "en_US", size: size })
+            rows.push({ tag: "centres " + size[0], row: 5, screen: "CATs", language: "en_US", size: size })
+        }
+        return rows
     }
     function test_screenshots(data) {
-        app.start({ language: data.language })
+        app.start({ language: data.language, width: data.size[0], height: data.size[1] })
         openFromMenu(data.row, data.screen)
-        app.grab(Fakes.shotsDir + "/" + data.screen + "_480x800.png")
+        const suffix = "_" + data.size[0] + "x" + data.size[1] + ".png"
+        app.grab(Fakes.shotsDir + "/" + data.screen + suffix)
         if (data.screen === "TelefonesUteisView") {
             app.tap(showRow(0))
-            app.grab(Fakes.shotsDir + "/" + data.screen + "_dialog_480x800.png")
+            app.grab(Fakes.shotsDir + "/" + data.screen + "_dialog" + suffix)
             app.tap("bt_cancel")
+        } else if (data.screen === "FrasesUteisView") {
+            app.tap(showRow(3))
+            app.grab(Fakes.shotsDir + "/" + data.screen + "_popup" + suffix)
         }
     }
 }

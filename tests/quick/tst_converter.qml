@@ -139,7 +139,6 @@ TestCase {
         compare(codes.join(" "), "ARS AUD BRL BGN CAD CLP CNY CZK DKK EUR HKD HUF INR IDR ILS JPY MYR MXN NZD NOK "
                                  + "PYG PHP PLN RUB SGD ZAR KRW SEK CHF THB TRY GBP USD UYU")
         compare(app.find("myList").itemAtIndex(0).text, "ARS – Argentine Peso")
-        app.grab(Fakes.shotsDir + "/CurrenciesView_480x800.png")
         // back without a choice changes nothing, and converts again
         app.back()
         app.waitForScreen("ConversorMoedas")
@@ -191,10 +190,18 @@ TestCase {
         compare(app.find("CurrencyToConvertTo").text, "Euro")
     }
 
-    function test_screenshot() {
+    function test_screenshot_data() {
+        return [{ tag: "480x800", width: 480, height: 800 }, { tag: "720x1280", width: 720, height: 1280 }]
+    }
+    function test_screenshot(data) {
         quotes.routeText("%22USDBRL%22", 200, answer("5.4200"))
-        openConverter()
+        app.start({ language: "en_US", width: data.width, height: data.height, settings: { quoteHost: quotes.base } })
+        app.push("ConversorMoedas", { title: "Currency Converter" })
         tryCompare(app.find("AmountToConvertTo"), "text", "5.42")
-        app.grab(Fakes.shotsDir + "/ConversorMoedas_480x800.png")
+        app.grab(Fakes.shotsDir + "/ConversorMoedas_" + data.tag + ".png")
+        app.tap("targetCurrency")
+        app.waitForScreen("CurrenciesView")
+        tryCompare(app.find("myList"), "count", 34)
+        app.grab(Fakes.shotsDir + "/CurrenciesView_" + data.tag + ".png")
     }
 }
