@@ -97,23 +97,36 @@ Screen {
 
             Rectangle {
                 width: parent.width
-                height: Math.max(96, amountToConvertTo.implicitHeight + 48)
+                height: Math.max(96, result.height + 36)
                 radius: Theme.cardRadius
                 color: Theme.backgroundDeep
                 border.color: Theme.accent
-                AppText {
-                    id: amountToConvertTo
-                    readonly property bool converted: converter.state === CurrencyConverter.Converted
-                    objectName: "AmountToConvertTo"
+                Column {
+                    id: result
                     anchors.centerIn: parent
                     width: parent.width - 2 * Theme.cardPadding
-                    horizontalAlignment: Text.AlignHCenter
-                    styleName: converted ? "display" : "titulo"
-                    text: converter.result
-                    color: converted ? Theme.accent
-                         : converter.state === CurrencyConverter.Failed ? Theme.textSecondary : Theme.text
-                    font.pixelSize: Orlavia.styles[styleName] * (converted ? 1.4 : 1)
-                    font.bold: converted
+                    spacing: 2
+                    AppText {
+                        id: amountToConvertTo
+                        readonly property bool converted: converter.state === CurrencyConverter.Converted
+                        objectName: "AmountToConvertTo"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        styleName: converted ? "display" : "titulo"
+                        text: converter.result
+                        color: converted ? Theme.accent
+                             : converter.state === CurrencyConverter.Failed ? Theme.textSecondary : Theme.text
+                        font.pixelSize: Orlavia.styles[styleName] * (converted ? 1.4 : 1)
+                        font.bold: converted
+                    }
+                    AppText {
+                        // the result's currency, under the number
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        styleName: "caption"
+                        visible: amountToConvertTo.converted
+                        text: converter.currencyTo.substring(0, 3) + " · " + converter.toName
+                    }
                 }
             }
 

@@ -234,7 +234,7 @@ private slots:
     // belongs to the earlier request.
     void lastAnswerWins()
     {
-        server.route(pairIn(QStringLiteral("USDBRL")), 200, rateAnswer("\"5\""), 700);
+        server.route(pairIn(QStringLiteral("USDBRL")), 200, rateAnswer("\"5\""), 1500);
         server.route(pairIn(QStringLiteral("USDEUR")), 200, rateAnswer("\"0.5\""), 0);
         CurrencyConverter converter;
         setUp(converter, "USD - US Dollar", "BRL - Brazilian Real", "2");

@@ -48,7 +48,7 @@ TestCase {
     }
 
     function test_firstStartConvertsAtOnce() {
-        quotes.routeText("%22USDBRL%22", 200, answer("3.2460"), 300)
+        quotes.routeText("%22USDBRL%22", 200, answer("3.2460"), 2000)
         openConverter()
         compare(app.find("CurrencyToConvertFrom").text, "US Dollar")
         compare(app.find("CurrencyToConvertTo").text, "Brazilian Real")
