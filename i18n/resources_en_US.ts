@@ -495,6 +495,26 @@
         <source>Maior espaço de eventos do Centro-Oeste, o centro de convenções fica no Eixo Monumental, a poucos passos da Torre de TV e da Feira da Torre. Reúne um auditório principal de 3.000 lugares, pavilhões de exposição com 25 mil metros quadrados e dezenas de salas modulares. Durante a Copa, abriga o centro de imprensa da competição e uma exposição aberta ao público sobre a história do futebol brasileiro.</source>
         <translation>The largest event venue in Brazil's Center-West stands on the Eixo Monumental, a short walk from the Torre de TV and the Feira da Torre. It has a 3,000-seat main auditorium, 25,000 square meters of exhibition halls and dozens of modular meeting rooms. During the Copa it hosts the tournament's media center and a free exhibition on the history of Brazilian soccer.</translation>
     </message>
+    <message id="BUSCA">
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message id="BUSCA_CAMPO">
+        <source>Buscar no guia</source>
+        <translation>Search the guide</translation>
+    </message>
+    <message id="BUSCA_DICA">
+        <source>Nomes, endereços, bairros, telefones, linhas de ônibus ou frases — tudo sem internet.</source>
+        <translation>Names, addresses, districts, phone numbers, bus lines or phrases — all offline.</translation>
+    </message>
+    <message id="BUSCA_NADA">
+        <source>Nada encontrado para “%1”.</source>
+        <translation>Nothing found for “%1”.</translation>
+    </message>
+    <message id="BUSCA_LIMPAR">
+        <source>Limpar a busca</source>
+        <translation>Clear the search</translation>
+    </message>
     <message id="TOUR_PROGRESSO">
         <source>%1 de %2 paradas visitadas</source>
         <translation>%1 of %2 stops visited</translation>

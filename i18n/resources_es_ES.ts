@@ -495,6 +495,26 @@
         <source>Maior espaço de eventos do Centro-Oeste, o centro de convenções fica no Eixo Monumental, a poucos passos da Torre de TV e da Feira da Torre. Reúne um auditório principal de 3.000 lugares, pavilhões de exposição com 25 mil metros quadrados e dezenas de salas modulares. Durante a Copa, abriga o centro de imprensa da competição e uma exposição aberta ao público sobre a história do futebol brasileiro.</source>
         <translation>El mayor espacio de eventos del Centro-Oeste brasileño se alza en el Eixo Monumental, a pocos pasos de la Torre de TV y de la Feira da Torre. Cuenta con un auditorio principal de 3.000 plazas, pabellones de exposición que suman 25.000 metros cuadrados y decenas de salas modulares. Durante la Copa acoge el centro de prensa del torneo y una exposición abierta al público sobre la historia del fútbol brasileño.</translation>
     </message>
+    <message id="BUSCA">
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="BUSCA_CAMPO">
+        <source>Buscar no guia</source>
+        <translation>Buscar en la guía</translation>
+    </message>
+    <message id="BUSCA_DICA">
+        <source>Nomes, endereços, bairros, telefones, linhas de ônibus ou frases — tudo sem internet.</source>
+        <translation>Nombres, direcciones, barrios, teléfonos, líneas de autobús o frases — todo sin internet.</translation>
+    </message>
+    <message id="BUSCA_NADA">
+        <source>Nada encontrado para “%1”.</source>
+        <translation>No se encontró nada para «%1».</translation>
+    </message>
+    <message id="BUSCA_LIMPAR">
+        <source>Limpar a busca</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
     <message id="TOUR_PROGRESSO">
         <source>%1 de %2 paradas visitadas</source>
         <translation>%1 de %2 paradas visitadas</translation>

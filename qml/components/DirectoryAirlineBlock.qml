@@ -15,7 +15,9 @@ Rectangle {
     radius: 8
     color: dialArea.pressed ? Qt.rgba(0x7A / 255, 0x14 / 255, 0x16 / 255, 0.8)
                             : Qt.rgba(0x5A / 255, 0x0A / 255, 0x0C / 255, 0.6)
-    border.color: "#22F2B544"
+    property bool highlighted: false  // the airline a search led to
+    border.color: highlighted ? Theme.accent : Theme.cardBorder
+    border.width: highlighted ? 2 : 1
 
     // Below the lines, so the site line's own tap area wins over it.
     MouseArea {

@@ -10,6 +10,9 @@ Screen {
 
     property string catalogueFile: ""
     readonly property alias xmlResultData: xmlData.entryList
+    // An airline to show first, scrolled into view and marked (a search result): its position.
+    readonly property int highlightedRow: screenData && typeof screenData.highlight === "number"
+                                          ? screenData.highlight : -1
 
     CatalogueRequest {
         id: xmlData
@@ -32,9 +35,22 @@ Screen {
             blockComponent.createObject(conteudo, {
                 width: Qt.binding(function() { return conteudo.width }),
                 discagem: records.text(i, "discagem"),
-                lines: Diretorio.linhasCompanhia(record)
+                lines: Diretorio.linhasCompanhia(record),
+                highlighted: i === view.highlightedRow
             })
         }
+        followHighlight = highlightedRow >= 0
+    }
+
+    // The blocks take their heights as they are laid out: the marked one is kept in view until then,
+    // or until the visitor scrolls.
+    property bool followHighlight: false
+
+    function showHighlighted() {
+        const block = conteudo.children[highlightedRow]
+        if (block)
+            scroller.contentY = Math.max(0, Math.min(conteudo.y + block.y - 12,
+                                                     scroller.contentHeight - scroller.height))
     }
 
     Flickable {
@@ -45,6 +61,8 @@ Screen {
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: width
         contentHeight: conteudo.height + 24
+        onContentHeightChanged: if (view.followHighlight) view.showHighlighted()
+        onMovementStarted: view.followHighlight = false
 
         Column {
             id: conteudo

@@ -18,6 +18,9 @@ Screen {
     // The file's records, and for a localised file their localised form, as plain lists when read.
     readonly property alias xmlResultData: xmlData.entryList
     readonly property alias arr: xmlData.recordList
+    // A record to show first, scrolled into view and marked (a search result): its position.
+    readonly property int highlightedRow: screenData && typeof screenData.highlight === "number"
+                                          ? screenData.highlight : -1
 
     CatalogueRequest {
         id: xmlData
@@ -26,12 +29,14 @@ Screen {
         sortField: view.sortField
         localised: view.localisedSections ? CatalogueRequest.Sections
                  : view.localisedRecords ? CatalogueRequest.Records : CatalogueRequest.None
+        onLoaded: if (view.highlightedRow >= 0) myList.positionViewAtIndex(view.highlightedRow, ListView.Center)
     }
 
     Component {
         id: defaultRow
         DirectoryRow {
             fields: view.fields
+            highlighted: index === view.highlightedRow
         }
     }
 

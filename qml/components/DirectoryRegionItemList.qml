@@ -12,6 +12,8 @@ Screen {
     property var fields: []
     property CatalogueRecords records: null
     readonly property var xmlResultData: records ? records.list : []
+    readonly property int highlightedRow: screenData && typeof screenData.highlight === "number"
+                                          ? screenData.highlight : -1
 
     ListView {
         id: myList
@@ -22,6 +24,7 @@ Screen {
         model: view.records
         delegate: DirectoryRow {
             fields: view.fields
+            highlighted: index === view.highlightedRow
         }
         footer: Item { width: 1; height: 12 }
     }
@@ -32,5 +35,7 @@ Screen {
         const data = screenData || {}
         records = Diretorio.filtrar(data.result || [], groupField,
                                     data.region === undefined ? "" : String(data.region))
+        if (highlightedRow >= 0)
+            myList.positionViewAtIndex(highlightedRow, ListView.Center)
     }
 }

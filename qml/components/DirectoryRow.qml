@@ -7,6 +7,8 @@ Item {
     id: row
     objectName: "row"
     required property var record   // the model's whole record
+    required property int index
+    property bool highlighted: false  // the record a search led to
     property var fields: []
 
     width: ListView.view ? ListView.view.width : 0
@@ -20,7 +22,8 @@ Item {
         height: conteudo.height + 28
         radius: 8
         color: Qt.rgba(0x5A / 255, 0x0A / 255, 0x0C / 255, 0.6)
-        border.color: "#22F2B544"
+        border.color: row.highlighted ? Theme.accent : Theme.cardBorder
+        border.width: row.highlighted ? 2 : 1
 
         Column {
             id: conteudo

@@ -7,6 +7,8 @@ Item {
     id: row
     objectName: "row"
     required property var record   // the model's whole record
+    required property int index
+    property bool highlighted: false  // the record a search led to
     readonly property var phoneLines: record ? Diretorio.linhasTaxiAereo(record.telefones) : []
     readonly property string site: record && typeof record.site === "string" ? record.site : ""
 
@@ -21,7 +23,8 @@ Item {
         height: column.height + 28
         radius: 8
         color: Qt.rgba(0x5A / 255, 0x0A / 255, 0x0C / 255, 0.6)
-        border.color: "#22F2B544"
+        border.color: row.highlighted ? Theme.accent : Theme.cardBorder
+        border.width: row.highlighted ? 2 : 1
 
         Column {
             id: column

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Orlavia
 
 // The home screen: four tiles and a slide-out side menu that the action bar's menu icon toggles.
@@ -15,6 +16,37 @@ Screen {
         objectName: "content_view"
         anchors.fill: parent
         parentView: view
+    }
+
+    // The search, one tap away: a round button in the corner, over the picture, moving nothing.
+    AbstractButton {
+        id: bt_busca
+        objectName: "bt_busca"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 14
+        width: 52
+        height: 52
+        z: 5
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("BUSCA")
+        onClicked: Orlavia.push("BuscaView")
+        background: Rectangle {
+            radius: width / 2
+            color: bt_busca.down ? Theme.accent : Qt.rgba(0x2E / 255, 0x01 / 255, 0x02 / 255, 0.85)
+            border.color: Theme.accent
+            border.width: 2
+        }
+        contentItem: Item {
+            Image {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                source: Orlavia.asset("assets/img/icons/appbar.magnify.png")
+                sourceSize.width: 56
+                sourceSize.height: 56
+            }
+        }
     }
 
     LeftPaneMenu {

@@ -3,9 +3,12 @@ import Orlavia
 
 // Air taxi operators in file order, in the current language; each phone line dials its own number.
 DirectoryList {
+    id: view
     catalogueFile: "dao/taxiAereo.xml"
     localisedRecords: true
     rowDelegate: Component {
-        TaxiAereoRow {}
+        TaxiAereoRow {
+            highlighted: index === view.highlightedRow
+        }
     }
 }

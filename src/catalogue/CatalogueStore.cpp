@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "catalogue/CatalogueDecoder.h"
+#include "catalogue/SortTables.h"
 #include "text/Text.h"
 
 namespace Catalogue {
@@ -138,6 +139,20 @@ RecordsPtr select(const QByteArray &bytes, const Query &query)
     }
 
     if (!query.sortField.isEmpty() && records->rows.size() > 1) {
+        // The packaged files come with their order computed when the app was built.
+        const std::vector<quint16> *table = nullptr;
+        if (SortTables::available() && !query.carry.contains(query.sortField))
+            table = SortTables::find(SortTables::Key{SortTables::hashOf(bytes), quint64(bytes.size()),
+                                                     query.entry, int(query.localisation), query.locale,
+                                                     query.sortField});
+        if (table && table->size() == records->rows.size()) {
+            std::vector<Row> sorted;
+            sorted.reserve(records->rows.size());
+            for (quint16 position : *table)
+                sorted.push_back(records->rows[size_t(position)]);
+            records->rows = std::move(sorted);
+            return records;
+        }
         const QByteArray field = query.sortField.toUtf8();
         QStringList keys;
         keys.reserve(qsizetype(records->rows.size()));

@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/CatalogueRequest.h"
 #include "catalogue/CatalogueStore.h"
+#include "catalogue/SortTables.h"
 
 using namespace Catalogue;
 
@@ -140,6 +141,47 @@ private slots:
         const RecordsPtr records = Catalogue::select(xml, query);
         QVERIFY(records->readable);
         QCOMPARE(column(records, field.toUtf8().constData()), values);
+    }
+
+    // The packaged files ship with their order: the same as sorting them when read.
+    void shippedOrderTables_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("localisation");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("sortField");
+        QTest::newRow("agencies") << "agenciasTurismo.xml" << int(Localisation::None) << "pt_BR"
+                                  << "nomeFantasia";
+        QTest::newRow("embassies, Spanish collation")
+            << "embaixadas.xml" << int(Localisation::None) << "es_ES"
+            << "titulo";
+        QTest::newRow("fairs by section") << "feiras.xml" << int(Localisation::Sections) << "en_US"
+                                          << "nome";
+        QTest::newRow("phones, localised") << "telefonesUteis.xml" << int(Localisation::Records) << "es_ES"
+                                           << "servico";
+    }
+    void shippedOrderTables()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, localisation);
+        QFETCH(QString, locale);
+        QFETCH(QString, sortField);
+        QFile f(QStringLiteral(ORLAVIA_SOURCE_DIR "/dao/") + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        Query query;
+        query.localisation = Localisation(localisation);
+        query.locale = locale;
+        query.sortField = sortField;
+        QVERIFY2(SortTables::find({SortTables::hashOf(bytes), quint64(bytes.size()), "item", localisation,
+                                   locale, sortField}),
+                 "no table shipped");
+        const RecordsPtr shipped = Catalogue::select(bytes, query);
+        // The same file with one byte more has no table and is sorted as it is read.
+        const RecordsPtr computed = Catalogue::select(bytes + "\n", query);
+        const QByteArray field = sortField.toUtf8();
+        QCOMPARE(column(shipped, field.constData()), column(computed, field.constData()));
+        QVERIFY(shipped->rows.size() > 1);
     }
 
     void carriedFields()

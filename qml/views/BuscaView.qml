@@ -1,0 +1,217 @@
+import QtQuick
+import QtQuick.Controls
+import Orlavia
+
+// One search across every catalogue of the guide, offline: the visitor types, the results appear
+// grouped by section with the words found in gold, and a tap opens what the result is. The screen
+// stays alive under what it opened, so back returns to the same query and list.
+Screen {
+    id: view
+    title: qsTrId("BUSCA")
+    destructionPolicy: "never"
+
+    Busca {
+        id: busca
+        objectName: "busca"
+        locale: Orlavia.locale
+        query: searchField.text
+    }
+
+    Rectangle {
+        id: fieldFrame
+        x: Theme.margin
+        y: Theme.margin
+        width: view.width - 2 * Theme.margin
+        height: 52
+        radius: 26
+        color: Theme.backgroundDeep
+        border.color: searchField.activeFocus ? Theme.accent : Theme.cardBorder
+        border.width: 2
+
+        Image {
+            id: lens
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 26
+            height: 26
+            source: Orlavia.asset("assets/img/icons/appbar.magnify.png")
+            sourceSize.width: 52
+            sourceSize.height: 52
+            opacity: 0.8
+        }
+
+        TextField {
+            id: searchField
+            objectName: "searchField"
+            anchors.left: lens.right
+            anchors.leftMargin: 8
+            anchors.right: clearButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            focus: true
+            color: Theme.text
+            placeholderText: qsTrId("BUSCA_CAMPO")
+            placeholderTextColor: Theme.textSecondary
+            font.pixelSize: Orlavia.styles.body
+            maximumLength: 1000
+            inputMethodHints: Qt.ImhNoPredictiveText
+            background: Item {}
+            Accessible.role: Accessible.EditableText
+            Accessible.name: qsTrId("BUSCA_CAMPO")
+            Keys.onReturnPressed: Qt.inputMethod.hide()
+        }
+
+        MouseArea {
+            id: clearButton
+            objectName: "clearSearch"
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            width: searchField.text !== "" ? 40 : 0
+            height: 40
+            visible: searchField.text !== ""
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("BUSCA_LIMPAR")
+            onClicked: {
+                searchField.clear()
+                searchField.forceActiveFocus()
+            }
+            Text {
+                anchors.centerIn: parent
+                text: "✕"
+                color: Theme.textSecondary
+                font.pixelSize: 20
+            }
+        }
+    }
+
+    AppText {
+        id: hint
+        objectName: "hint"
+        x: 2 * Theme.margin
+        y: fieldFrame.y + fieldFrame.height + 24
+        width: view.width - 4 * Theme.margin
+        visible: busca.results.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.textSecondary
+        text: busca.noMatch ? qsTrId("BUSCA_NADA").arg(searchField.text.trim().substring(0, 60))
+                            : qsTrId("BUSCA_DICA")
+    }
+
+    ListView {
+        id: myList
+        objectName: "myList"
+        anchors.top: fieldFrame.bottom
+        anchors.topMargin: 8
+        anchors.bottom: parent.bottom
+        width: view.width
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: busca.results
+        section.property: "section"
+        section.delegate: Rectangle {
+            required property string section
+            width: ListView.view.width
+            height: 36
+            color: Theme.backgroundDeep
+            AppText {
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 40
+                text: parent.section.toUpperCase()
+                styleName: "caption"
+                color: Theme.accent
+                font.bold: true
+                font.letterSpacing: 1.2
+                elide: Text.ElideRight
+            }
+        }
+        delegate: Item {
+            id: row
+            required property int index
+            required property string title
+            required property string titleHtml
+            required property string subtitleHtml
+            objectName: "result_" + index
+            width: ListView.view.width
+            height: Math.max(56, texts.height + 20)
+            Accessible.role: Accessible.Button
+            Accessible.name: title
+
+            Rectangle {
+                anchors.fill: parent
+                color: area.pressed ? "#33FFFFFF" : "transparent"
+            }
+            Column {
+                id: texts
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                width: row.width - 60
+                spacing: 2
+                AppText {
+                    objectName: "resultTitle"
+                    width: parent.width
+                    textFormat: Text.StyledText
+                    text: row.titleHtml
+                    styleName: "listItem"
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    width: parent.width
+                    visible: row.subtitleHtml !== ""
+                    textFormat: Text.StyledText
+                    text: row.subtitleHtml
+                    styleName: "caption"
+                    color: Theme.textSecondary
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+            Image {
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                source: Orlavia.asset("assets/img/icons/appbar.chevron.right.png")
+                sourceSize.width: 48
+                sourceSize.height: 48
+                opacity: 0.5
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                x: 20
+                width: row.width - 20
+                height: 1
+                color: Theme.white
+                opacity: 0.1
+            }
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                onClicked: view.openResult(row.index)
+            }
+        }
+    }
+
+    DirectoryScrollBar { flickable: myList }
+
+    onCreationComplete: {
+        searchField.forceActiveFocus()
+        Qt.inputMethod.show()
+    }
+
+    // A result opens the screen that shows its record; a phone offers to call it.
+    function openResult(index) {
+        const target = busca.target(index)
+        if (!target.kind)
+            return
+        Qt.inputMethod.hide()
+        if (target.kind === "dial")
+            Orlavia.discar(target.dial)
+        else if (target.data !== undefined)
+            Orlavia.push(target.screen, target.data)
+        else
+            Orlavia.push(target.screen)
+    }
+}

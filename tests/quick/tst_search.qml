@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import Orlavia
+import OrlaviaTest
+
+// The search screen as a visitor uses it: one tap from home, type, see grouped results, open one,
+// come back to the same list.
+TestCase {
+    id: testCase
+    name: "Search"
+    when: windowShown
+
+    AppHarness { id: app; testCase: testCase }
+    function cleanup() { app.stop() }
+
+    function openSearch(options) {
+        app.start(options || { language: "pt_BR" })
+        app.tap("bt_busca")
+        const view = app.waitForScreen("BuscaView")
+        const field = app.find("searchField")
+        tryVerify(function () { return field.activeFocus }, 2000, "the field has focus")
+        tryVerify(function () { return app.findIn(view, "busca").ready }, 10000, "the index is built")
+        return view
+    }
+
+    function type(text) {
+        const field = app.find("searchField")
+        field.text = text
+    }
+
+    function resultTitles() {
+        const list = app.find("myList")
+        const titles = []
+        for (let i = 0; i < list.count; ++i)
+            titles.push(list.model.data(list.model.index(i, 0), 257 + 1))  // title role
+        return titles
+    }
+
+    function test_emptyAndNoMatch() {
+        const view = openSearch()
+        compare(app.find("myList").count, 0)
+        verify(app.find("hint").visible)
+        compare(app.find("hint").text, qsTrId("BUSCA_DICA"))
+        type("xyzzyq")
+        compare(app.find("myList").count, 0)
+        compare(app.find("hint").text, qsTrId("BUSCA_NADA").arg("xyzzyq"))
+        type("%%%")
+        compare(app.find("myList").count, 0)
+    }
+
+    function test_directoryResultOpensItsRowAndBackKeepsTheList() {
+        openSearch()
+        type("embaixada alemanha")
+        const list = app.find("myList")
+        tryVerify(function () { return list.count > 0 })
+        app.grab(Fakes.shotsDir + "/search_480x800.png")
+        const count = list.count
+        app.tap("result_0")
+        const directory = app.waitForScreen("EmbaixadasView")
+        const rows = app.findIn(directory, "myList")
+        tryVerify(function () { return rows.count > 0 })
+        const row = directory.highlightedRow
+        verify(row >= 0)
+        compare(rows.model.get(row).titulo, "Embaixada da Alemanha")
+        app.grab(Fakes.shotsDir + "/search_embassy_480x800.png")
+        app.back()
+        app.waitForScreen("BuscaView")
+        compare(app.find("searchField").text, "embaixada alemanha")
+        compare(app.find("myList").count, count)
+    }
+
+    function test_attractionInEnglish() {
+        openSearch({ language: "en_US" })
+        type("cathedral")
+        const list = app.find("myList")
+        tryVerify(function () { return list.count > 0 })
+        compare(list.model.data(list.model.index(0, 0), 257), qsTrId("ATRATIVOS_VALMIRA"))  // section role
+        const title = resultTitles()[0]
+        app.tap("result_0")
+        const page = app.waitForScreen("AtrativosValmiraItemView")
+        compare(app.findIn(page, "titulo").text, title)
+        app.grab(Fakes.shotsDir + "/search_attraction_en_480x800.png")
+    }
+
+    function test_phoneOffersTheCall() {
+        openSearch()
+        type("190")
+        const list = app.find("myList")
+        tryVerify(function () { return list.count > 0 })
+        compare(resultTitles()[0], "Polícia Militar")
+        app.tap("result_0")
+        tryVerify(function () { return Orlavia.callOverlay !== null })
+        app.tap(app.findIn(Orlavia.callOverlay, "greenAreaOK"))
+        compare(Fakes.lastUrl, "tel:190")
+    }
+}
