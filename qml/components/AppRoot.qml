@@ -64,8 +64,8 @@ Item {
             active: Orlavia.calling
             sourceComponent: CallOverlay {
                 number: Orlavia.pendingCall
-                stageWidth: stage.width
-                stageHeight: stage.height
+                stageWidth: Orlavia.stage ? Orlavia.stage.width : 0
+                stageHeight: Orlavia.stage ? Orlavia.stage.height : 0
             }
             onLoaded: Orlavia.callOverlay = item
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlavia
 
@@ -22,6 +23,7 @@ Item {
             Repeater {
                 model: 10
                 Rectangle {
+                    required property int index
                     readonly property real angle: index * 2 * Math.PI / 10
                     width: 9
                     height: 9

@@ -58,7 +58,7 @@ Rectangle {
 
     Image {
         id: iconImage
-        visible: section.icon.toString() !== ""
+        visible: String(section.icon) !== ""
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Orlavia
@@ -57,7 +58,7 @@ Screen {
             background: Item {}
             Accessible.role: Accessible.EditableText
             Accessible.name: qsTrId("BUSCA_CAMPO")
-            Keys.onReturnPressed: Qt.inputMethod.hide()
+            Keys.onReturnPressed: Orlavia.showKeyboard(false)
         }
 
         MouseArea {
@@ -198,16 +199,17 @@ Screen {
 
     onCreationComplete: {
         searchField.forceActiveFocus()
-        Qt.inputMethod.show()
+        Orlavia.showKeyboard(true)
     }
 
     // A result opens the screen that shows its record; a phone offers to call it.
     function openResult(index) {
         const target = busca.target(index)
-        if (!target.kind)
+        const kind = target.kind
+        if (!kind)
             return
-        Qt.inputMethod.hide()
-        if (target.kind === "dial")
+        Orlavia.showKeyboard(false)
+        if (kind === "dial")
             Orlavia.discar(target.dial)
         else if (target.data !== undefined)
             Orlavia.push(target.screen, target.data)

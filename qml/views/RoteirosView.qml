@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlavia
 
@@ -29,6 +30,8 @@ Screen {
         bottomMargin: 12
         model: []
         delegate: ChevronRow {
+            required property int index
+            required property string modelData
             objectName: "row_" + index
             text: modelData
             onClicked: view.openTheme(index)

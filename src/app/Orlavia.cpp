@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTranslator>
@@ -373,6 +375,12 @@ void Orlavia::resizeImage(QObject *eventOrImage)
     const qreal stageWidth = m_stage ? m_stage->width() : item->window() ? item->window()->width() : 0;
     item->setWidth(stageWidth / divisor);
     item->setHeight(std::round(stageWidth * naturalHeight / naturalWidth) / divisor);
+}
+
+void Orlavia::showKeyboard(bool visible)
+{
+    if (QInputMethod *input = QGuiApplication::inputMethod())
+        input->setVisible(visible);
 }
 
 void Orlavia::discar(const QString &number)

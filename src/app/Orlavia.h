@@ -11,11 +11,11 @@
 #include <QVariant>
 
 #include "app/Services.h"
+#include "app/StyleSheet.h"
 #include "platform/Platform.h"
 
 class QTranslator;
 #include "app/ScreenStack.h"
-class StyleSheet;
 
 class Orlavia
     : public QObject
@@ -40,7 +40,7 @@ class Orlavia
     // Current locale: one code, "pt_BR", "en_US" or "es_ES"
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
     // Look
-    Q_PROPERTY(QObject *styles READ styles CONSTANT)
+    Q_PROPERTY(StyleSheet *styles READ styleSheet CONSTANT)
     Q_PROPERTY(QString backgroundColor READ backgroundColor CONSTANT)
     Q_PROPERTY(QString IconChecked READ iconChecked CONSTANT)
     Q_PROPERTY(QString IconUnchecked READ iconUnchecked CONSTANT)
@@ -122,6 +122,8 @@ public:
     Q_INVOKABLE QString capitalize(const QString &text) const;
     Q_INVOKABLE QStringList paragraphs(const QString &text) const; // split at blank lines
     Q_INVOKABLE void resizeImage(QObject *eventOrImage);
+    // The on-screen keyboard, for a screen whose field wants typing at once.
+    Q_INVOKABLE void showKeyboard(bool visible);
 
     // The call confirmation overlay
     Q_INVOKABLE void discar(const QString &number);

@@ -21,6 +21,21 @@ StyleSheet::StyleSheet(QObject *parent)
     restoreDefaults();
 }
 
+namespace {
+bool shipped(const QString &name)
+{
+    for (const Declaration &d : defaults)
+        if (name == QLatin1String(d.name))
+            return true;
+    return false;
+}
+} // namespace
+
+QVariant StyleSheet::size(const QString &name) const
+{
+    return shipped(name) ? m_sizes.value(name) : value(name);
+}
+
 void StyleSheet::restoreDefaults()
 {
     const QStringList previous = m_order;
@@ -37,7 +52,12 @@ void StyleSheet::setDeclaration(const QString &name, const QVariant &fontSize)
 {
     if (!m_order.contains(name))
         m_order.append(name);
-    insert(name, fontSize);
+    if (shipped(name)) {
+        m_sizes.insert(name, fontSize);
+        emit sizesChanged();
+    } else {
+        insert(name, fontSize);
+    }
 }
 
 void StyleSheet::adjust(double step)
@@ -45,7 +65,7 @@ void StyleSheet::adjust(double step)
     if (step < -2 || step > 2)
         return;
     for (const QString &name : std::as_const(m_order)) {
-        const QVariant current = value(name);
+        const QVariant current = size(name);
         if (!current.isValid() || current.isNull())
             continue;
         bool ok = false;
@@ -55,6 +75,6 @@ void StyleSheet::adjust(double step)
         const double next = size + step;
         const double ratio = next / 14.0;
         if (ratio >= 0.8 && ratio <= 1.4)
-            insert(name, next);
+            setDeclaration(name, next);
     }
 }

@@ -195,12 +195,12 @@ void Busca::run()
     emit resultsChanged();
 }
 
-QVariantMap Busca::target(int row) const
+QVariant Busca::target(int row) const
 {
     const Search::Document *document = m_results->document(row);
     const Index *index = m_results->index();
     if (!document || !index)
-        return {};
+        return QVariantMap();
     const Search::Source &source = index->sourceList().at(document->source);
     const Catalogue::RecordsPtr &records = index->records(document->source);
     const Catalogue::Row &r = records->rows[size_t(document->row)];

@@ -60,7 +60,7 @@ public:
 
     // Where the result at a position leads: {kind, screen, data (screen data, when any), dial}.
     // kind is "push" (push screen with data) or "dial" (the call confirmation of dial).
-    Q_INVOKABLE QVariantMap target(int row) const;
+    Q_INVOKABLE QVariant target(int row) const;
 
     // For a test or a benchmark: the index of a locale, built now on this thread.
     static std::shared_ptr<const Search::Index> indexFor(const QString &locale,

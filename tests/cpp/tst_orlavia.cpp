@@ -53,7 +53,7 @@ private slots:
         app->setFontSize(QStringLiteral("probe"), start);
         for (double step : steps)
             app->adjustFontSize(step);
-        QCOMPARE(app->styleSheet()->value(QStringLiteral("probe")).toDouble(), expected);
+        QCOMPARE(app->styleSheet()->size(QStringLiteral("probe")).toDouble(), expected);
     }
 
     void fontDeclarationsMoveIndependently()
@@ -62,12 +62,12 @@ private slots:
         app->setFontSize(QStringLiteral("big"), 19);
         app->setFontSize(QStringLiteral("none"), QVariant());
         app->adjustFontSize(1);
-        QCOMPARE(app->styleSheet()->value(QStringLiteral("small")).toDouble(), 13.0);
-        QCOMPARE(app->styleSheet()->value(QStringLiteral("big")).toDouble(), 19.0);
-        QVERIFY(!app->styleSheet()->value(QStringLiteral("none")).isValid());
+        QCOMPARE(app->styleSheet()->size(QStringLiteral("small")).toDouble(), 13.0);
+        QCOMPARE(app->styleSheet()->size(QStringLiteral("big")).toDouble(), 19.0);
+        QVERIFY(!app->styleSheet()->size(QStringLiteral("none")).isValid());
         // every shipped declaration with a size in the band moved
-        QCOMPARE(app->styleSheet()->value(QStringLiteral("body")).toDouble(), 15.0);
-        QCOMPARE(app->styleSheet()->value(QStringLiteral("heading")).toDouble(), 22.0);
+        QCOMPARE(app->styleSheet()->size(QStringLiteral("body")).toDouble(), 15.0);
+        QCOMPARE(app->styleSheet()->size(QStringLiteral("heading")).toDouble(), 22.0);
     }
 
     void fontButtonsRule_data()

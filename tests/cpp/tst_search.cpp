@@ -206,7 +206,7 @@ private slots:
         QVERIFY(ready.wait(10000));
         busca.setQuery("embaixada alemanha");
         QVERIFY(busca.results()->count() > 0);
-        QVariantMap target = busca.target(0);
+        QVariantMap target = busca.target(0).toMap();
         QCOMPARE(target.value("screen").toString(), QStringLiteral("EmbaixadasView"));
         const int row = target.value("data").toMap().value("highlight").toInt();
         Catalogue::Query sorted;
@@ -219,7 +219,7 @@ private slots:
         busca.setQuery("190");
         bool dialled = false;
         for (int i = 0; i < busca.results()->count(); ++i) {
-            target = busca.target(i);
+            target = busca.target(i).toMap();
             if (target.value("kind") == "dial") {
                 QCOMPARE(target.value("dial").toString(), QStringLiteral("190"));
                 dialled = true;
@@ -233,7 +233,7 @@ private slots:
         busca.setQuery("xyzzyq");
         QCOMPARE(busca.results()->count(), 0);
         QVERIFY(busca.noMatch());
-        QVERIFY(busca.target(0).isEmpty());
+        QVERIFY(busca.target(0).toMap().isEmpty());
     }
 };
 
