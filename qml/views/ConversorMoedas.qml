@@ -53,7 +53,6 @@ Screen {
                     text: qsTrId("VALOR_A_CONVERTER")
                 }
                 Rectangle {
-                    readonly property string amountStyle: "heading"
                     x: Theme.cardPadding
                     anchors.top: amountCaption.bottom
                     anchors.topMargin: 6
@@ -73,7 +72,7 @@ Screen {
                         anchors.rightMargin: 10
                         verticalAlignment: TextInput.AlignVCenter
                         color: Theme.backgroundDeep
-                        font.pixelSize: Orlavia.styles[parent.amountStyle]
+                        font.pixelSize: Orlavia.styles.heading
                         font.bold: true
                         clip: true
                         maximumLength: 15
