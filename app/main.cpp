@@ -1,24 +1,39 @@
 // The composition root: the application object, the real platform services, and the main window.
+#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
-#include <QtWebView>
-#include <unistd.h>
+#include <cstdio>
 
 #include "app/Orlavia.h"
+#include "app/Startup.h"
 #include "platform/RealPlatform.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 
+namespace {
+
+// The peak resident memory so far, as the kernel counts it ("VmHWM" in kB), or "?" where unknown.
+QByteArray peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0);
+        }
+    }
+    return "?";
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // Chromium refuses to run as root without this; the app's users are not root.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebView::initialize();
+    Startup::beforeApplication();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Orlavia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lusca"));
@@ -43,10 +58,20 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     app.setEngine(&engine);
-    const bool selfTest = application.arguments().contains(QStringLiteral("--self-test"));
-    engine.setInitialProperties({{QStringLiteral("selfTest"), selfTest}});
     engine.load(QUrl(QStringLiteral("qrc:/Orlavia/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    // --self-test: the first frame is drawn, the app reports it with its peak memory and quits cleanly.
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (window && application.arguments().contains(QStringLiteral("--self-test"))) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &application,
+            [&application] {
+                std::printf("orlavia: first frame, VmHWM %s kB\n", peakResidentKb().constData());
+                std::fflush(stdout);
+                application.quit(); // before the rest of the app is built behind the splash
+            },
+            Qt::SingleShotConnection);
+    }
     return application.exec();
 }

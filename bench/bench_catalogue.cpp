@@ -1,100 +1,73 @@
-// How long the travel agencies file (the largest directory, several hundred records) takes to become
-// a sorted record list, against pugixml parsing the same bytes and nothing more.
+// The travel agencies file (the largest directory: 650 records) as the app's catalogue code turns it
+// into what the list shows, against pugixml parsing the same bytes and nothing more.
 //
-// Prints Google Benchmark's table (repetitions with median, mean, stddev), then the two medians and
-// their ratio on a final "ratio:" line.
+//   BM_PugixmlLoadBuffer  the bare parse: pugi::xml_document::load_buffer of the file's bytes
+//   BM_Select             Catalogue::select: parse, pick the records, sort them by nomeFantasia in the
+//                         pt_BR text order, then read the fields of the first screenful of rows
+//   BM_Load               Catalogue::load, the request's path on its worker thread: read the file and
+//                         find the records selected before (as every open after the first does)
+//
+// The three run in random interleaving (Google Benchmark's option, on by default here) with
+// repetitions, after a warm-up, and with the allocator keeping what it was given (no trimming, no
+// fresh mappings per parse), so that neither side pays page faults the other does not. Prints the
+// table, then the medians and the ratios to the bare parse on the closing lines.
 #include <benchmark/benchmark.h>
 
-#include <QCollator>
 #include <QFile>
-#include <QLocale>
-#include <QVariant>
-#include <algorithm>
+#include <QString>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
-#include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueStore.h"
 
 namespace {
+
+const QString &agenciesPath()
+{
+    static const QString path = QStringLiteral(ORLAVIA_SOURCE_DIR "/dao/agenciasTurismo.xml");
+    return path;
+}
 
 const QByteArray &agencies()
 {
     static const QByteArray bytes = [] {
-        QFile file(QStringLiteral(ORLAVIA_SOURCE_DIR "/dao/agenciasTurismo.xml"));
+        QFile file(agenciesPath());
         if (!file.open(QIODevice::ReadOnly))
-            std::fprintf(stderr, "cannot read %s\n", ORLAVIA_SOURCE_DIR "/dao/agenciasTurismo.xml");
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(agenciesPath()));
         return file.readAll();
     }();
     return bytes;
 }
 
-// The sort of the directory screens: one collator for the locale, case sensitive, numeric mode off,
-// compared through sort keys, stable among equal names.
-QVariantList sortedBy(const QVariantList &records, const QString &field, const QCollator &collator)
+// What the agencies screen asks for.
+Catalogue::Query agenciesQuery()
 {
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(records.size()));
-    for (const QVariant &record : records)
-        keys.push_back(collator.sortKey(record.toMap().value(field).toString()));
-    std::vector<int> order(size_t(records.size()));
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-    QVariantList sorted;
-    sorted.reserve(records.size());
-    for (int i : order)
-        sorted.append(records.at(i));
-    return sorted;
+    Catalogue::Query query;
+    query.locale = QStringLiteral("pt_BR");
+    query.sortField = QStringLiteral("nomeFantasia");
+    return query;
 }
 
-QCollator screenCollator()
-{
-    QCollator collator{QLocale(QStringLiteral("pt_BR"))};
-    collator.setNumericMode(false);
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    return collator;
-}
+// The fields a row shows, for the rows of the first screen.
+constexpr int firstRows = 12;
+const char *const rowFields[] = {"nomeFantasia", "endereco", "telefone", "email"};
 
-void BM_DecodeAndSort(benchmark::State &state)
+qsizetype readFirstRows(const Catalogue::Records &records)
 {
-    const QByteArray &bytes = agencies();
-    const QCollator collator = screenCollator();
-    qsizetype count = 0;
-    for (auto _ : state) {
-        const QVariantList records = Catalogue::items(Catalogue::decode(bytes));
-        QVariantList sorted = sortedBy(records, QStringLiteral("nomeFantasia"), collator);
-        count = sorted.size();
-        benchmark::DoNotOptimize(sorted);
+    qsizetype length = 0;
+    const size_t rows = std::min(records.rows.size(), size_t(firstRows));
+    for (size_t i = 0; i < rows; ++i) {
+        for (const char *field : rowFields)
+            length += Catalogue::text(records, records.rows[i], field).size();
     }
-    state.counters["records"] = double(count);
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    return length;
 }
 
-// The parts of the line above, to show where its time goes.
-void BM_DecodeOnly(benchmark::State &state)
-{
-    const QByteArray &bytes = agencies();
-    for (auto _ : state) {
-        QVariantMap document = Catalogue::decode(bytes);
-        benchmark::DoNotOptimize(document);
-    }
-}
-
-void BM_SortOnly(benchmark::State &state)
-{
-    const QVariantList records = Catalogue::items(Catalogue::decode(agencies()));
-    const QCollator collator = screenCollator();
-    for (auto _ : state) {
-        QVariantList sorted = sortedBy(records, QStringLiteral("nomeFantasia"), collator);
-        benchmark::DoNotOptimize(sorted);
-    }
-}
-
-void BM_PugixmlParse(benchmark::State &state)
+void BM_PugixmlLoadBuffer(benchmark::State &state)
 {
     const QByteArray &bytes = agencies();
     for (auto _ : state) {
@@ -107,11 +80,33 @@ void BM_PugixmlParse(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
-constexpr int repetitions = 15;
-BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMillisecond)->Repetitions(repetitions);
-BENCHMARK(BM_DecodeAndSort)->Unit(benchmark::kMillisecond)->Repetitions(repetitions);
-BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->Repetitions(repetitions);
-BENCHMARK(BM_SortOnly)->Unit(benchmark::kMillisecond)->Repetitions(repetitions);
+void BM_Select(benchmark::State &state)
+{
+    const QByteArray &bytes = agencies();
+    const Catalogue::Query query = agenciesQuery();
+    size_t count = 0;
+    for (auto _ : state) {
+        Catalogue::RecordsPtr records = Catalogue::select(bytes, query);
+        benchmark::DoNotOptimize(readFirstRows(*records));
+        count = records->rows.size();
+    }
+    state.counters["records"] = double(count);
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void BM_Load(benchmark::State &state)
+{
+    const Catalogue::Query query = agenciesQuery();
+    Catalogue::load(agenciesPath(), query); // the first open, which the screen's first tap pays
+    for (auto _ : state) {
+        Catalogue::RecordsPtr records = Catalogue::load(agenciesPath(), query);
+        benchmark::DoNotOptimize(readFirstRows(*records));
+    }
+}
+
+BENCHMARK(BM_PugixmlLoadBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Select)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
 // The console table as usual, keeping the median real time of each benchmark, in milliseconds.
 class MedianReporter : public benchmark::ConsoleReporter
@@ -129,31 +124,68 @@ public:
     std::map<std::string, double> medians;
 };
 
+bool given(int argc, char **argv, const char *flag)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]).rfind(flag, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Memory freed by one run stays with the allocator for the next: no trimming, and no buffer so
+    // large that it gets pages of its own from the kernel each time.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 16 * 1024 * 1024);
+
+    std::vector<char *> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=25";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    if (!given(argc, argv, "--benchmark_enable_random_interleaving"))
+        args.push_back(interleave.data());
+    if (!given(argc, argv, "--benchmark_repetitions"))
+        args.push_back(repetitions.data());
+    if (!given(argc, argv, "--benchmark_report_aggregates_only"))
+        args.push_back(aggregates.data());
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     if (agencies().isEmpty())
         return 1;
+
+    // Warm-up: every path once over, so the allocator holds what they need before anything counts.
+    for (int i = 0; i < 50; ++i) {
+        pugi::xml_document document;
+        document.load_buffer(agencies().constData(), size_t(agencies().size()));
+        benchmark::DoNotOptimize(readFirstRows(*Catalogue::select(agencies(), agenciesQuery())));
+    }
+
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto parse = reporter.medians.find("BM_PugixmlParse");
-    const auto decode = reporter.medians.find("BM_DecodeAndSort");
-    if (parse == reporter.medians.end() || decode == reporter.medians.end())
+    const auto parse = reporter.medians.find("BM_PugixmlLoadBuffer");
+    if (parse == reporter.medians.end())
         return 0; // filtered out
-    std::printf("\nagenciasTurismo.xml: %lld bytes\n", static_cast<long long>(agencies().size()));
-    std::printf("median pugixml load_buffer:         %.3f ms\n", parse->second);
-    std::printf("median decode + items + sort:       %.3f ms\n", decode->second);
-    if (const auto it = reporter.medians.find("BM_DecodeOnly"); it != reporter.medians.end())
-        std::printf("median decode alone:                %.3f ms\n", it->second);
-    if (const auto it = reporter.medians.find("BM_SortOnly"); it != reporter.medians.end())
-        std::printf("median sort alone:                  %.3f ms\n", it->second);
-    std::printf("ratio: %.2f (decode to sorted records / bare parse; goal <= 3, and under 4 ms)\n",
-                decode->second / parse->second);
+    std::printf("\nagenciasTurismo.xml: %lld bytes, %zu records\n", static_cast<long long>(agencies().size()),
+                Catalogue::select(agencies(), agenciesQuery())->rows.size());
+    std::printf("median pugixml load_buffer:                   %.3f ms\n", parse->second);
+    if (const auto it = reporter.medians.find("BM_Select"); it != reporter.medians.end()) {
+        std::printf("median select (parse, sort, first rows):      %.3f ms\n", it->second);
+        std::printf("ratio: %.2f (select / bare parse; goal <= 3, and <= 0.5 ms)\n",
+                    it->second / parse->second);
+    }
+    if (const auto it = reporter.medians.find("BM_Load"); it != reporter.medians.end()) {
+        std::printf("median load, opened before (read, find, rows): %.3f ms\n", it->second);
+        std::printf("ratio: %.2f (load opened before / bare parse)\n", it->second / parse->second);
+    }
     return 0;
 }

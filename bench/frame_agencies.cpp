@@ -1,14 +1,24 @@
-// Times, in the running app, a tap on the travel agencies entry of the tourist information menu: the
-// push itself, and from the end of the push to the first frame that shows the agencies' rows.
-// Prints the medians of several rounds. Run offscreen: QT_QPA_PLATFORM=offscreen frame_agencies
+// Times, in the running app, a tap on the travel agencies entry of the tourist information menu up to
+// the first frame that shows the agencies' rows: from the mouse press, the push and the file's
+// decoding included, frames drawn when the app asks for them (none forced). The first tap is cold
+// (the screen's code and the file seen for the first time) and is reported on its own; the median
+// is over the later taps. Then flicks the list and reports the app's own work per frame (the
+// interface thread's processor time from one frame to the next, drawing included).
+//
+// Run offscreen:  QT_QPA_PLATFORM=offscreen frame_agencies [taps]
+// The offscreen platform paces frames by a 5 ms idle timer that a device's display does not have;
+// the benchmark sets QT_QPA_UPDATE_IDLE_TIME=0 unless it is set already.
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "Fakes.h"
 #include "app/Orlavia.h"
@@ -16,7 +26,9 @@
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
 
-static QQuickItem *findItem(QQuickItem *root, const QString &name)
+namespace {
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
     if (!root)
         return nullptr;
@@ -30,14 +42,54 @@ static QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-static double median(std::vector<double> v)
+double median(std::vector<double> v)
 {
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return v[v.size() / 2];
 }
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A finger's press and release at the centre of an item, as the window receives them.
+void tap(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = window->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication application(argc, argv);
     Fakes fakes(nullptr);
     Orlavia app(fakes.platform());
@@ -49,56 +101,88 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-
-    auto settle = [&](int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
     settle(300);
     app.setLocale(QStringLiteral("pt_BR"));
     app.push(QStringLiteral("HomeView"));
     settle(100);
 
-    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 15;
-    std::vector<double> pushMs, rowsMs;
-    for (int round = 0; round < rounds; ++round) {
+    // Wakes the waits below now and then, should no event come.
+    QTimer wake;
+    wake.start(100);
+    const int taps = argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : 21;
+    std::vector<double> tapMs;
+    for (int round = 0; round < taps; ++round) {
         app.push(QStringLiteral("InformacoesTuristicasView"),
                  QVariantMap{{QStringLiteral("title"), QStringLiteral("Informações")}});
         settle(150);
         QQuickItem *menu = app.stack()->currentItem();
-        QElapsedTimer clock;
-        clock.start();
-        QMetaObject::invokeMethod(menu, "menuClick", Q_ARG(QVariant, 1)); // the agencies entry
-        const double pushed = clock.nsecsElapsed() / 1e6;
-        QQuickItem *screen = app.stack()->currentItem();
+        QQuickItem *entry = findItem(menu, QStringLiteral("row_1")); // the travel agencies
+        if (!entry) {
+            std::fprintf(stderr, "no travel agencies entry in the menu\n");
+            return 1;
+        }
         double shown = -1;
+        QElapsedTimer clock;
         QMetaObject::Connection c = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-            QQuickItem *list = findItem(screen, QStringLiteral("myList"));
+            QQuickItem *screen = app.stack()->currentItem();
+            QQuickItem *list = screen != menu ? findItem(screen, QStringLiteral("myList")) : nullptr;
             if (shown < 0 && list && list->property("count").toInt() > 0)
                 shown = clock.nsecsElapsed() / 1e6;
         });
-        QElapsedTimer guard;
-        guard.start();
-        while (shown < 0 && guard.elapsed() < 5000) {
-            window->update();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        }
+        clock.start();
+        tap(window, entry);
+        while (shown < 0 && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(c);
         if (shown < 0) {
             std::fprintf(stderr, "no rows shown\n");
             return 1;
         }
-        pushMs.push_back(pushed);
-        rowsMs.push_back(shown - pushed);
-        app.pop();
-        app.pop();
-        settle(50);
-        app.push(QStringLiteral("HomeView"));
+        tapMs.push_back(shown);
+        if (round + 1 < taps) {
+            app.pop();
+            app.pop();
+            settle(50);
+        }
     }
-    std::printf("push (menu tap to pushed screen):      median %.2f ms\n", median(pushMs));
-    std::printf("after the push, first frame with rows: median %.2f ms (one frame: 16.7 ms)\n",
-                median(rowsMs));
+
+    // Flicking the list: the interface thread's own work per frame, as the processor time it spends
+    // from one frame's swap to the next (events, animation, delegates, layout, drawing; waiting for
+    // the next frame costs nothing).
+    QQuickItem *list = findItem(app.stack()->currentItem(), QStringLiteral("myList"));
+    std::vector<double> frameMs;
+    if (list) {
+        double last = -1;
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [&] {
+                const double now = threadCpuMs();
+                if (last >= 0)
+                    frameMs.push_back(now - last);
+                last = now;
+            },
+            Qt::DirectConnection);
+        for (int flick = 0; flick < 6; ++flick) {
+            const bool down = flick % 2 == 0;
+            QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, down ? -6000.0 : 6000.0));
+            QElapsedTimer moving;
+            moving.start();
+            do {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            } while (list->property("moving").toBool() && moving.elapsed() < 5000);
+            last = -1; // the pause between flicks is no frame's work
+        }
+    }
+
+    std::printf("tap on the travel agencies entry to the first frame with rows (push included):\n");
+    std::printf("  first (cold) tap:        %.2f ms\n", tapMs.front());
+    std::printf("  median of %2zu later taps: %.2f ms (goal <= 5 ms)\n", tapMs.size() - 1,
+                median(std::vector<double>(tapMs.begin() + 1, tapMs.end())));
+    const auto over = std::count_if(frameMs.begin(), frameMs.end(), [](double ms) { return ms >= 4.0; });
+    std::printf("flicking the list: %lld of the frames took 4 ms or more\n", static_cast<long long>(over));
+    std::printf("flicking the list (%zu frames): own work per frame median %.2f ms, 95th %.2f ms, max %.2f ms"
+                " (goal < 4 ms)\n",
+                frameMs.size(), median(frameMs), percentile(frameMs, 0.95),
+                frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end()));
     return 0;
 }

@@ -5,7 +5,6 @@ import Orlavia
 // The app's window: a phone-sized window on the desktop, the whole screen on a device.
 Window {
     id: window
-    property bool selfTest: false
     width: 480
     height: 800
     visible: true
@@ -18,18 +17,20 @@ Window {
         z: 10
     }
 
-    AppRoot {
+    // The first frame shows the splash alone; the app itself (and the language screen under the
+    // splash) is built right after it, so that the splash is on screen as early as it can be.
+    Loader {
         id: app
+        objectName: "appLoader"
         anchors.fill: parent
     }
-
-    // --self-test: the first frame has been drawn, the app starts and quits cleanly.
     Connections {
         target: window
-        enabled: window.selfTest
-        function onFrameSwapped() {
-            console.info("orlavia: first frame")
-            Qt.callLater(Qt.quit)
-        }
+        enabled: app.status === Loader.Null
+        function onFrameSwapped() { Qt.callLater(window.startApp) }
+    }
+    function startApp() {
+        if (app.status === Loader.Null)
+            app.source = Qt.resolvedUrl("components/AppRoot.qml")
     }
 }

@@ -11,6 +11,9 @@ PKGS=(cmake g++ make pkg-config
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs
   qt6-image-formats-plugins libqt6svg6 qt6-webview-plugins libqt6positioning6-plugins gstreamer1.0-plugins-good
   libgl1-mesa-dri xvfb xauth fonts-dejavu-core python3)
+# The fuzz and sanitizer scripts ask for more (clang and its libFuzzer runtime) through this variable.
+read -r -a extra <<< "${ORLAVIA_DEPS_EXTRA:-}"
+PKGS+=("${extra[@]}")
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

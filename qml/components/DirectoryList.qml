@@ -50,7 +50,7 @@ Screen {
         cacheBuffer: 400
         model: xmlData.records
         delegate: view.rowDelegate
-        footer: Item { width: 1; height: 12 }
+        bottomMargin: 12
     }
 
     DirectoryScrollBar { flickable: myList }

@@ -27,7 +27,7 @@ Screen {
             fields: view.fields
             highlighted: index === view.highlightedRow
         }
-        footer: Item { width: 1; height: 12 }
+        bottomMargin: 12
     }
 
     DirectoryScrollBar { flickable: myList }

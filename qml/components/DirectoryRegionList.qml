@@ -9,7 +9,7 @@ import Orlavia
 Screen {
     id: view
     title: screenData && screenData.title ? screenData.title : ""
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
 
     property string catalogueFile: ""
     property string groupField: ""

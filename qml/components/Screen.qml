@@ -1,19 +1,12 @@
 import QtQuick
 import Orlavia
 
-// The base of every screen of the stack. The stack sets screenData, then emits initialize (the screen
-// is set up, before its first layout) and creationComplete (laid out, before the visitor can touch it).
-Item {
+// The base of every screen of the stack: ScreenBase (C++) holds what the stack reads (screenData,
+// title, actionBarVisible, navigationContent, destructionPolicy) and emits initialize and
+// creationComplete; this adds the screen's background and the menu hook of the action bar.
+ScreenBase {
     id: screen
-    property var screenData
-    property string title: ""
-    property bool actionBarVisible: true
-    property string navigationContent: "back"  // or "menu"
-    property string destructionPolicy: "auto"  // "never": kept alive while covered
     property color backgroundColor: "transparent"
-
-    signal initialize()
-    signal creationComplete()
 
     function toggleMenu() {}
 

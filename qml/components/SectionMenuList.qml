@@ -19,10 +19,6 @@ ListView {
     highlightMoveDuration: 0
     // A new model makes the first row current; a menu shows no selection until a tap.
     onCountChanged: currentIndex = -1
-    highlight: Rectangle {
-        color: Theme.accent
-        opacity: 0.16
-    }
 
     delegate: CustomListItemRenderer {
         id: row
@@ -30,6 +26,14 @@ ListView {
         required property var modelData
         objectName: "row_" + index
         entry: modelData
+        // The selection mark, drawn by the row itself (the list draws no highlight of its own).
+        Rectangle {
+            objectName: "selection"
+            anchors.fill: parent
+            z: -2
+            color: Theme.accent
+            opacity: row.ListView.isCurrentItem ? 0.16 : 0
+        }
         onClicked: {
             list.currentIndex = row.index
             list.rowTapped(row.index)

@@ -7,7 +7,7 @@ import Orlavia
 Screen {
     id: view
     title: qsTrId("ATRATIVOS_VALMIRA")
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
 
     readonly property alias xmlResultData: xmlData.recordList
 

@@ -9,7 +9,7 @@ import Orlavia
 Screen {
     id: view
     title: qsTrId("BUSCA")
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
 
     Busca {
         id: busca
@@ -109,88 +109,101 @@ Screen {
         boundsBehavior: Flickable.StopAtBounds
         model: busca.results
         section.property: "section"
-        section.delegate: Rectangle {
-            required property string section
-            width: ListView.view.width
-            height: 36
-            color: Theme.backgroundDeep
-            AppText {
-                x: 20
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 40
-                text: parent.section.toUpperCase()
-                styleName: "caption"
-                color: Theme.accent
-                font.bold: true
-                font.letterSpacing: 1.2
-                elide: Text.ElideRight
-            }
-        }
+        // Each section's first row carries the section's name above it.
         delegate: Item {
             id: row
             required property int index
+            required property string section
             required property string title
             required property string titleHtml
             required property string subtitleHtml
+            readonly property bool firstOfSection: ListView.section !== ListView.previousSection
             objectName: "result_" + index
             width: ListView.view.width
-            height: Math.max(56, texts.height + 20)
+            height: body.height + (firstOfSection ? sectionHeader.height : 0)
             Accessible.role: Accessible.Button
             Accessible.name: title
 
             Rectangle {
-                anchors.fill: parent
-                color: area.pressed ? "#33FFFFFF" : "transparent"
-            }
-            Column {
-                id: texts
-                x: 20
-                anchors.verticalCenter: parent.verticalCenter
-                width: row.width - 60
-                spacing: 2
+                id: sectionHeader
+                objectName: "sectionHeader"
+                visible: row.firstOfSection
+                width: row.width
+                height: 36
+                color: Theme.backgroundDeep
                 AppText {
-                    objectName: "resultTitle"
-                    width: parent.width
-                    textFormat: Text.StyledText
-                    text: row.titleHtml
-                    styleName: "listItem"
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-                AppText {
-                    width: parent.width
-                    visible: row.subtitleHtml !== ""
-                    textFormat: Text.StyledText
-                    text: row.subtitleHtml
+                    x: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 40
+                    text: row.section.toUpperCase()
                     styleName: "caption"
-                    color: Theme.textSecondary
-                    maximumLineCount: 2
+                    color: Theme.accent
+                    font.bold: true
+                    font.letterSpacing: 1.2
                     elide: Text.ElideRight
                 }
             }
-            Image {
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
-                source: Orlavia.asset("assets/img/icons/appbar.chevron.right.png")
-                sourceSize.width: 48
-                sourceSize.height: 48
-                opacity: 0.5
-            }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                x: 20
-                width: row.width - 20
-                height: 1
-                color: Theme.white
-                opacity: 0.1
-            }
-            MouseArea {
-                id: area
-                anchors.fill: parent
-                onClicked: view.openResult(row.index)
+
+            Item {
+                id: body
+                y: row.firstOfSection ? sectionHeader.height : 0
+                width: row.width
+                height: Math.max(56, texts.height + 20)
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: area.pressed ? "#33FFFFFF" : "transparent"
+                }
+                Column {
+                    id: texts
+                    x: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: row.width - 60
+                    spacing: 2
+                    AppText {
+                        objectName: "resultTitle"
+                        width: parent.width
+                        textFormat: Text.StyledText
+                        text: row.titleHtml
+                        styleName: "listItem"
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                    AppText {
+                        width: parent.width
+                        visible: row.subtitleHtml !== ""
+                        textFormat: Text.StyledText
+                        text: row.subtitleHtml
+                        styleName: "caption"
+                        color: Theme.textSecondary
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                }
+                Image {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    height: 24
+                    source: Orlavia.asset("assets/img/icons/appbar.chevron.right.png")
+                    sourceSize.width: 48
+                    sourceSize.height: 48
+                    opacity: 0.5
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    x: 20
+                    width: row.width - 20
+                    height: 1
+                    color: Theme.white
+                    opacity: 0.1
+                }
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    onClicked: view.openResult(row.index)
+                }
             }
         }
     }

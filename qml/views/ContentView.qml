@@ -13,6 +13,9 @@ Item {
         anchors.fill: parent
         source: Orlavia.asset("assets/img/background.jpg")
         fillMode: Image.PreserveAspectCrop
+        // The language screen's picture, at the same size: already decoded, shared.
+        sourceSize: Qt.size(Screen.width, Screen.height)
+        asynchronous: true
     }
 
     Item {
@@ -24,7 +27,8 @@ Item {
             id: luscaLogo
             objectName: "luscaLogo"
             readonly property real room: navButtons.y - 24
-            readonly property real fit: Math.max(0.1, Math.min(0.6, room / 612, (view.width - 120) / 434))
+            // Full size (434 x 612) where there is room above the tiles; smaller, in proportion, where not.
+            readonly property real fit: Math.max(0.1, Math.min(1, room / 612, (view.width - 120) / 434))
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(12, (navButtons.y - height) / 2)
             Image {
@@ -32,8 +36,9 @@ Item {
                 width: 434 * luscaLogo.fit
                 height: 612 * luscaLogo.fit
                 source: Orlavia.asset("assets/img/logo_lusca.svg")
-                sourceSize.width: 434
-                sourceSize.height: 612
+                // Rasterised once at its full size, as on the language screen (and shared with it).
+                sourceSize: Qt.size(434, 612)
+                asynchronous: true
                 fillMode: Image.PreserveAspectFit
             }
         }

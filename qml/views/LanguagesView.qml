@@ -12,6 +12,9 @@ Screen {
         anchors.fill: parent
         source: Orlavia.asset("assets/img/background.jpg")
         fillMode: Image.PreserveAspectCrop
+        // Decoded once, at the screen's size, off the interface thread, behind the splash.
+        sourceSize: Qt.size(Screen.width, Screen.height)
+        asynchronous: true
     }
     Rectangle {
         anchors.fill: parent
@@ -35,8 +38,10 @@ Screen {
             width: 434 * logoGroup.fit
             height: 612 * logoGroup.fit
             source: Orlavia.asset("assets/img/logo_lusca.svg")
-            sourceSize.width: 434 * 2
-            sourceSize.height: 612 * 2
+            // Rasterised once, at the largest size it is shown (the device pixel ratio is applied by
+            // the image itself), never again as the layout settles.
+            sourceSize: Qt.size(434, 612)
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
         }
     }

@@ -16,6 +16,7 @@
 #include "app/ScreenStack.h"
 #include "app/StyleSheet.h"
 #include "catalogue/CatalogueDecoder.h"
+#include "net/SafeUrl.h"
 #include "text/Text.h"
 
 namespace {
@@ -290,19 +291,29 @@ void Orlavia::ordemAlfabetica(QVariantList &records, const QString &field) const
 
 void Orlavia::openURL(const QString &url)
 {
-    if (m_platform.urlOpener)
-        m_platform.urlOpener->open(QUrl(url), QString());
+    handOver(QUrl(url), QString());
 }
 
 void Orlavia::openSite(const QString &text)
 {
-    // An address that already names its scheme opens as written; "https://" would otherwise become
-    // "http://https://...".
-    const bool hasScheme
-        = text.contains(QLatin1String("http://")) || text.contains(QLatin1String("https://"));
-    const QString url = hasScheme ? text : QStringLiteral("http://") + text;
+    // The link comes from a catalogue file: only an http or https address with a host opens.
+    const QUrl url = SafeUrl::siteLink(text);
+    if (url.isEmpty()) {
+        qWarning().noquote() << "orlavia: site link refused:" << text;
+        return;
+    }
+    handOver(url, QStringLiteral("_self"));
+}
+
+void Orlavia::handOver(const QUrl &url, const QString &windowName)
+{
+    // The one way to the system's opener: web pages and the dialler only.
+    if (!SafeUrl::mayOpen(url)) {
+        qWarning().noquote() << "orlavia: address refused:" << url.toString();
+        return;
+    }
     if (m_platform.urlOpener)
-        m_platform.urlOpener->open(QUrl(url), QStringLiteral("_self"));
+        m_platform.urlOpener->open(url, windowName);
 }
 
 void Orlavia::disposeWebView(const QString &name)
@@ -405,8 +416,7 @@ void Orlavia::callNumber()
     if (m_pendingCall.isNull())
         return;
     const QString url = QStringLiteral("tel:") + m_pendingCall;
-    if (m_platform.urlOpener)
-        m_platform.urlOpener->open(QUrl(url), QString());
+    handOver(QUrl(url), QString());
     closePopup();
 }
 

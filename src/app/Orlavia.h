@@ -187,6 +187,7 @@ signals:
 
 private:
     QPointer<QObject> *field(const QString &name);
+    void handOver(const QUrl &url, const QString &windowName);
     void setField(QPointer<QObject> &field, QObject *view, void (Orlavia::*changed)());
 
     Platform m_platform;

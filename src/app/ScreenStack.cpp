@@ -1,5 +1,7 @@
 #include "app/ScreenStack.h"
 
+#include "app/ScreenBase.h"
+
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -14,6 +16,8 @@ ScreenStack::ScreenStack(QQuickItem *parent)
 
 ScreenStack::~ScreenStack()
 {
+    m_destroying = true;
+    m_pending.clear();
     for (Entry &entry : m_entries)
         delete entry.item.data();
 }
@@ -62,6 +66,23 @@ QQmlComponent *ScreenStack::component(const QString &screen)
     return result;
 }
 
+void ScreenStack::transition(std::function<void()> step)
+{
+    if (m_destroying)
+        return;
+    m_pending.append(std::move(step));
+    if (m_inTransition)
+        return;
+    // Steps run one after another, never inside each other: a step holds references into the entry
+    // list and emits the screens' signals, whose handlers may ask for the next step.
+    m_inTransition = true;
+    while (!m_pending.isEmpty() && !m_destroying) {
+        const std::function<void()> next = m_pending.takeFirst();
+        next();
+    }
+    m_inTransition = false;
+}
+
 QQuickItem *ScreenStack::create(Entry &entry)
 {
     QQmlComponent *c = component(entry.name);
@@ -74,19 +95,25 @@ QQuickItem *ScreenStack::create(Entry &entry)
         delete object;
         return nullptr;
     }
-    item->setProperty("screenData",
-                      entry.isObject ? QVariant::fromValue(entry.objectData.data()) : entry.screenData);
+    auto *screen = qobject_cast<ScreenBase *>(item);
+    if (screen) {
+        const QVariant data
+            = entry.isObject ? QVariant::fromValue(entry.objectData.data()) : entry.screenData;
+        screen->setScreenData(qmlEngine(this) ? qmlEngine(this)->toScriptValue(data) : QJSValue());
+    }
     item->setParentItem(this);
     item->setVisible(true);
     entry.item = item;
     c->completeCreate();
+    if (!screen)
+        return entry.item;
     // Initialisation: the screen is set up, before its first layout.
-    QMetaObject::invokeMethod(item, "initialize");
+    emit screen->initialize();
     if (!entry.item)
         return nullptr;
     item->setSize(size());
     // Creation complete: laid out, before the visitor can touch it.
-    QMetaObject::invokeMethod(item, "creationComplete");
+    emit screen->creationComplete();
     return entry.item;
 }
 
@@ -94,7 +121,8 @@ void ScreenStack::cover(Entry &entry)
 {
     if (!entry.item)
         return;
-    if (entry.item->property("destructionPolicy").toString() == QLatin1String("never")) {
+    auto *screen = qobject_cast<ScreenBase *>(entry.item.data());
+    if (screen && screen->destructionPolicy() == ScreenBase::Never) {
         entry.item->setVisible(false);
         entry.item->setEnabled(false);
     } else {
@@ -127,6 +155,12 @@ bool ScreenStack::push(const QString &screen, const QVariant &screenData)
 {
     if (!component(screen))
         return false;
+    transition([this, screen, screenData] { doPush(screen, screenData); });
+    return true;
+}
+
+void ScreenStack::doPush(const QString &screen, const QVariant &screenData)
+{
     QQuickItem *previous = currentItem();
     if (!m_entries.isEmpty())
         cover(m_entries.last());
@@ -141,10 +175,14 @@ bool ScreenStack::push(const QString &screen, const QVariant &screenData)
     emit depthChanged();
     if (currentItem() != previous)
         emit currentItemChanged();
-    return true;
 }
 
 void ScreenStack::pop()
+{
+    transition([this] { doPop(); });
+}
+
+void ScreenStack::doPop()
 {
     if (m_entries.size() <= 1)
         return;
@@ -156,6 +194,11 @@ void ScreenStack::pop()
 }
 
 void ScreenStack::popToFirst()
+{
+    transition([this] { doPopToFirst(); });
+}
+
+void ScreenStack::doPopToFirst()
 {
     if (m_entries.isEmpty())
         return;
@@ -171,6 +214,11 @@ void ScreenStack::popToFirst()
 }
 
 void ScreenStack::clear()
+{
+    transition([this] { doClear(); });
+}
+
+void ScreenStack::doClear()
 {
     if (m_entries.isEmpty())
         return;

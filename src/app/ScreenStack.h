@@ -2,12 +2,16 @@
 // The app's one stack of screens. Pushing a screen discards the screen it covers unless that screen
 // keeps itself alive (destructionPolicy: "never"); uncovering a discarded screen creates it anew from
 // its component with the same screen data, so its start-up code runs again on every return.
+// A screen may push, pop or clear from its own start-up code (Component.onCompleted, initialize,
+// creationComplete): such a call waits until the transition under way is over, then runs.
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class QQmlComponent;
 
@@ -28,7 +32,7 @@ public:
     void setScreensUrl(const QUrl &url);
 
     // screen is a screen's name ("HomeView"); returns false (and changes nothing) when the app has
-    // no such screen.
+    // no such screen. Called during a transition, the push happens once that transition is over.
     Q_INVOKABLE bool push(const QString &screen, const QVariant &screenData = QVariant());
     Q_INVOKABLE void pop();
     Q_INVOKABLE void popToFirst();
@@ -58,6 +62,12 @@ private:
     };
 
     QQmlComponent *component(const QString &screen);
+    // Runs step now, or after the transition under way when called from inside one.
+    void transition(std::function<void()> step);
+    void doPush(const QString &screen, const QVariant &screenData);
+    void doPop();
+    void doPopToFirst();
+    void doClear();
     QQuickItem *create(Entry &entry);
     void cover(Entry &entry);
     void discard(Entry &entry);
@@ -65,5 +75,8 @@ private:
 
     QVector<Entry> m_entries;
     QHash<QString, QQmlComponent *> m_components;
+    QList<std::function<void()>> m_pending;
+    bool m_inTransition = false;
+    bool m_destroying = false;
     QUrl m_screensUrl;
 };

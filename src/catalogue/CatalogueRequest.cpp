@@ -52,9 +52,24 @@ void CatalogueRequest::send()
         emit statusChanged();
     }
 
+    // A file read before comes back at once (still as an event), in time for the screen's first
+    // frame; small files only, so the interface thread never waits on a large read.
+    QPointer<CatalogueRequest> self(this);
+    if (!rawText) {
+        if (Catalogue::RecordsPtr hit = Catalogue::cached(path, query, 1024 * 1024)) {
+            QMetaObject::invokeMethod(
+                this,
+                [self, generation, hit] {
+                    if (self)
+                        self->finish(generation, hit, QString());
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+
     // Reading and decoding happen off the interface thread; the records come back as an event, and
     // only the latest send of a request that still exists takes effect.
-    QPointer<CatalogueRequest> self(this);
     QThreadPool::globalInstance()->start([self, path, query, rawText, generation] {
         Catalogue::RecordsPtr records;
         QString text;

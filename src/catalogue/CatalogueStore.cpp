@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -191,6 +192,20 @@ QByteArray readFile(const QString &path, QString *warning)
         return QByteArray();
     }
     return bytes;
+}
+
+RecordsPtr cached(const QString &path, const Query &query, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() > maxBytes)
+        return nullptr;
+    const QByteArray bytes = readFile(path);
+    if (bytes.isEmpty())
+        return nullptr;
+    const CacheKey key{qHash(bytes), bytes.size(), query.entry,    int(query.localisation),
+                       query.locale, query.carry,  query.sortField};
+    RecordsPtr hit = cache().find(key);
+    return hit && hit->readable ? hit : nullptr;
 }
 
 RecordsPtr load(const QString &path, const Query &query)

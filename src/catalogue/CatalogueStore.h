@@ -50,6 +50,9 @@ RecordsPtr select(const QByteArray &bytes, const Query &query);
 // Reads the file at path (refusing sizes no catalogue needs) and selects its records, sharing the
 // result with earlier requests for the same bytes and query. Safe to call from any thread.
 RecordsPtr load(const QString &path, const Query &query);
+// The shared result of an earlier request for the same bytes and query, or null. Reads the file only
+// when it is at most maxBytes long, so that it may be called on the interface thread.
+RecordsPtr cached(const QString &path, const Query &query, qint64 maxBytes);
 // Reads a file whole, up to MaxFileSize; empty for a missing, unreadable or oversized file.
 QByteArray readFile(const QString &path, QString *warning = nullptr);
 

@@ -1,5 +1,9 @@
 #include "platform/Platform.h"
 
+#include <QDebug>
+
+#include "net/SafeUrl.h"
+
 void EmbeddedWebView::attach()
 {
     if (m_disposed || m_attached)
@@ -31,6 +35,11 @@ void EmbeddedWebView::load(const QString &url)
 {
     if (m_disposed)
         return;
+    // Map links come from catalogue files: the web view shows web pages and nothing else.
+    if (!SafeUrl::mayLoad(QUrl(url))) {
+        qWarning().noquote() << "orlavia: web view address refused:" << url;
+        return;
+    }
     m_url = url;
     doLoad();
     emit urlChanged();

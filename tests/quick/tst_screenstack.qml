@@ -14,8 +14,9 @@ TestCase {
     QtObject {
         id: log
         property var entries: []
+        property bool acted: false
         function record(entry) { entries = entries.concat([entry]) }
-        function clear() { entries = [] }
+        function clear() { entries = []; acted = false }
     }
 
     Component {
@@ -105,5 +106,76 @@ TestCase {
         wait(0)
         stack.pop()
         compare(stack.currentItem.screenData, null)
+    }
+
+    // A screen that pushes, pops or clears from its own start-up code: the call runs once the
+    // transition that creates the screen is over, and the stack stays consistent.
+    function test_startUpCallsWaitForTheTransition_data() {
+        const rows = []
+        const ends = {
+            push: { depth: 3, title: "Second", tail: ["Second:init", "Second:complete:400"] },
+            pop: { depth: 1, title: "First", tail: ["First:init", "First:complete:400"] },
+            clear: { depth: 0, title: "", tail: [] }
+        }
+        for (const moment of ["completed", "initialize", "creationComplete"]) {
+            for (const action of ["push", "pop", "clear"])
+                rows.push({ tag: action + " from " + moment, moment: moment, action: action,
+                            depth: ends[action].depth, title: ends[action].title, tail: ends[action].tail })
+        }
+        return rows
+    }
+    function test_startUpCallsWaitForTheTransition(data) {
+        const stack = makeStack()
+        stack.push("FirstScreen", { log: log })
+        log.clear()
+        verify(stack.push("ReentrantScreen", { log: log, stack: stack, moment: data.moment, action: data.action }))
+        const during = "after " + data.action + ":2:true"
+        // The screen's own start-up runs to its end before the call it made.
+        const ownEnd = log.entries.indexOf("Reentrant:complete")
+        verify(ownEnd >= 0, JSON.stringify(log.entries))
+        verify(log.entries.indexOf(during) >= 0, JSON.stringify(log.entries))
+        compare(log.entries.slice(ownEnd + (data.moment === "creationComplete" ? 2 : 1)), data.tail)
+        compare(stack.depth, data.depth)
+        if (data.depth === 0) {
+            compare(stack.currentItem, null)
+        } else {
+            verify(stack.currentItem === stack.itemAt(stack.depth - 1))
+            compare(stack.currentItem.title, data.title)
+            verify(stack.currentItem.visible)
+        }
+        // Nothing discarded is left on the stack's items.
+        wait(0)
+        let shown = 0
+        for (let i = 0; i < stack.children.length; ++i)
+            if (stack.children[i].visible) ++shown
+        compare(shown, data.depth === 0 ? 0 : 1)
+    }
+
+    // The home screen hands itself on as screen data and may be gone while the screen it opened
+    // still reads that data (a title binding re-evaluated on a change of language).
+    function test_objectDataThatGoesAwayWhileShownReadsAsGone() {
+        const stack = makeStack()
+        const holder = Qt.createQmlObject("import QtQuick; Item { objectName: 'holder' }", testCase)
+        stack.push("FirstScreen", { log: log })
+        stack.push("SecondScreen", holder)
+        const shown = stack.currentItem
+        compare(shown.screenData.objectName, "holder")
+        holder.destroy()
+        wait(0)
+        const data = shown.screenData
+        verify(!data || data.objectName === undefined)
+    }
+
+    function test_pushFromAStackSignalWaits() {
+        const stack = makeStack()
+        let pushed = false
+        const push = function() {
+            if (!pushed) { pushed = true; stack.push("SecondScreen", { log: log }) }
+        }
+        stack.depthChanged.connect(push)
+        stack.push("FirstScreen", { log: log })
+        stack.depthChanged.disconnect(push)
+        compare(stack.depth, 2)
+        compare(stack.currentItem.title, "Second")
     }
 }

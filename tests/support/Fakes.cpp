@@ -3,15 +3,21 @@
 #include "app/Orlavia.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QtQuickTest/quicktest.h>
 
 namespace {
 Fakes *s_fakes = nullptr;
-}
+QMutex s_warningsLock;
+QStringList s_warnings;
+int s_warningCount = 0;
+void (*s_installWarningWatch)() = nullptr;
+} // namespace
 
 void FakeUrlOpener::open(const QUrl &url, const QString &windowName)
 {
@@ -303,6 +309,223 @@ QRectF Fakes::mapRect(QObject *object, QObject *to) const
     const QRectF local(0, 0, item->width(), item->height());
     auto *target = qobject_cast<QQuickItem *>(to);
     return target ? item->mapRectToItem(target, local) : item->mapRectToScene(local);
+}
+
+void Fakes::recordQmlWarning(const QString &text)
+{
+    QMutexLocker lock(&s_warningsLock);
+    ++s_warningCount;
+    s_warnings.append(text);
+    if (s_warnings.size() > 20)
+        s_warnings.removeFirst();
+}
+
+void Fakes::setWarningWatch(void (*install)())
+{
+    s_installWarningWatch = install;
+}
+
+void Fakes::watchQmlWarnings()
+{
+    if (s_installWarningWatch)
+        s_installWarningWatch();
+}
+
+int Fakes::qmlWarningCount() const
+{
+    QMutexLocker lock(&s_warningsLock);
+    return s_warningCount;
+}
+
+QStringList Fakes::qmlWarnings() const
+{
+    QMutexLocker lock(&s_warningsLock);
+    return s_warnings;
+}
+
+static bool takesTaps(QQuickItem *item)
+{
+    if (item->inherits("QQuickFlickable"))
+        return false; // a list's own area scrolls; its rows are the controls
+    // A text takes presses only for its links; one without passes the tap to what lies below.
+    if (item->inherits("QQuickText") && !item->property("text").toString().contains(QLatin1String("<a ")))
+        return false;
+    if (item->acceptedMouseButtons() & Qt::LeftButton)
+        return true;
+    const auto children = item->children();
+    for (QObject *child : children) {
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool())
+            return true;
+    }
+    return false;
+}
+
+static void collectTappables(QQuickItem *item, const QRectF &visibleArea, QVariantList &found)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.01)
+        return;
+    const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF area = item->clip() ? visibleArea.intersected(bounds) : visibleArea;
+    // Children above their parent (z order) come first: they take the tap.
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem *a, QQuickItem *b) { return a->z() > b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        collectTappables(*it, area, found);
+    if (item->width() > 0 && item->height() > 0 && takesTaps(item) && area.contains(bounds.center()))
+        found.append(QVariant::fromValue<QObject *>(item));
+}
+
+QVariantList Fakes::tappables(QObject *root) const
+{
+    QQuickItem *item = qobject_cast<QQuickItem *>(root);
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        item = window->contentItem();
+    QVariantList found;
+    if (!item || !item->window())
+        return found;
+    const QRectF windowArea(0, 0, item->window()->width(), item->window()->height());
+    collectTappables(item, windowArea, found);
+    std::reverse(found.begin(), found.end());
+    return found;
+}
+
+static QString firstText(QQuickItem *item, int depth)
+{
+    if (depth > 6)
+        return {};
+    const QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().trimmed().isEmpty())
+        return text.toString().trimmed().left(40);
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        const QString found = firstText(child, depth + 1);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+QString Fakes::controlName(QObject *control) const
+{
+    auto *item = qobject_cast<QQuickItem *>(control);
+    if (!item)
+        return {};
+    QString name = item->objectName();
+    if (name.isEmpty()) {
+        name = QString::fromLatin1(item->metaObject()->className());
+        name = name.left(name.indexOf(QLatin1String("_QML")));
+    }
+    QString text = firstText(item, 0);
+    if (text.isEmpty() && item->parentItem())
+        text = firstText(item->parentItem(), 0);
+    return text.isEmpty() ? name : name + QLatin1Char('/') + text;
+}
+
+static void collectScrollables(QQuickItem *item, QVariantList &found)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.01)
+        return;
+    if (item->inherits("QQuickFlickable") && item->property("interactive").toBool()) {
+        const bool taller = item->property("contentHeight").toReal() > item->height() + 1;
+        const bool wider = item->property("contentWidth").toReal() > item->width() + 1;
+        const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF windowArea(0, 0, item->window()->width(), item->window()->height());
+        if ((taller || wider) && windowArea.contains(bounds.center()))
+            found.append(QVariant::fromValue<QObject *>(item));
+    }
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectScrollables(child, found);
+}
+
+QVariantList Fakes::scrollables(QObject *root) const
+{
+    QQuickItem *item = qobject_cast<QQuickItem *>(root);
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        item = window->contentItem();
+    QVariantList found;
+    if (item && item->window())
+        collectScrollables(item, found);
+    return found;
+}
+
+static bool isLoading(QObject *object)
+{
+    const QMetaObject *meta = object->metaObject();
+    const bool request = object->inherits("CatalogueRequest");
+    if (!request && !object->inherits("QQuickImageBase"))
+        return false;
+    const int index = meta->indexOfProperty("status");
+    if (index < 0)
+        return false;
+    const QMetaProperty status = meta->property(index);
+    const QMetaEnum values = status.enumerator();
+    const int loading = values.isValid() ? values.keyToValue("Loading") : -1;
+    if (loading < 0 || status.read(object).toInt() != loading)
+        return false;
+    // Pictures from the web may never arrive in tests; only packaged ones are waited for.
+    const QString scheme = object->property("source").toUrl().scheme();
+    return request || scheme.isEmpty() || scheme == QLatin1String("qrc") || scheme == QLatin1String("file");
+}
+
+static int countLoading(QObject *object, int depth)
+{
+    if (!object || depth > 200)
+        return 0;
+    int count = isLoading(object) ? 1 : 0;
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            count += countLoading(child, depth + 1);
+    }
+    const auto children = object->children();
+    for (QObject *child : children) {
+        if (!qobject_cast<QQuickItem *>(child))
+            count += countLoading(child, depth + 1);
+    }
+    return count;
+}
+
+int Fakes::pendingLoads(QObject *root) const
+{
+    QObject *object = root;
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        object = window->contentItem();
+    return countLoading(object, 0);
+}
+
+static void collectTypes(QQuickItem *item, QSet<QString> &names)
+{
+    QString name = QString::fromLatin1(item->metaObject()->className());
+    const qsizetype mark = name.indexOf(QLatin1String("_QMLTYPE_"));
+    if (mark > 0)
+        names.insert(name.left(mark));
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectTypes(child, names);
+}
+
+QStringList Fakes::qmlTypesBelow(QObject *root) const
+{
+    QQuickItem *item = qobject_cast<QQuickItem *>(root);
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        item = window->contentItem();
+    QSet<QString> names;
+    if (item)
+        collectTypes(item, names);
+    QStringList list(names.begin(), names.end());
+    list.sort();
+    return list;
+}
+
+QStringList Fakes::viewNames() const
+{
+    QStringList names;
+    const auto files = QDir(QStringLiteral(":/Orlavia/qml/views")).entryList({QStringLiteral("*.qml")});
+    for (const QString &file : files)
+        names.append(file.chopped(4));
+    return names;
 }
 
 void Fakes::settle(QQuickWindow *window) const

@@ -141,6 +141,32 @@ public:
     Q_INVOKABLE QRectF mapRect(QObject *item, QObject *to = nullptr) const;
     Q_INVOKABLE void notify() { emit changed(); }
 
+    // QML warnings (binding errors, type errors, failed assignments) printed since the test called
+    // watchQmlWarnings(): the quick test runner's message handler counts them (the test log's own
+    // handler starts with the first test case, so the counter goes on top of it when asked for).
+    Q_INVOKABLE void watchQmlWarnings();
+    Q_INVOKABLE int qmlWarningCount() const;
+    Q_INVOKABLE QStringList qmlWarnings() const;
+    static void recordQmlWarning(const QString &text);
+    static void setWarningWatch(void (*install)());
+    // The controls a visitor could tap now below root: visible, enabled, taking taps (mouse areas,
+    // buttons, tap handlers), their centre inside the window and every clipping parent; topmost first.
+    Q_INVOKABLE QVariantList tappables(QObject *root) const;
+    // A name for a control that stays the same wherever a list has scrolled it: its objectName and
+    // the first text shown in it (or beside it, in its parent).
+    Q_INVOKABLE QString controlName(QObject *control) const;
+    // The lists and other flickables below root that are shown and have more content than room.
+    Q_INVOKABLE QVariantList scrollables(QObject *root) const;
+    // Catalogue requests still decoding and pictures still loading below root: a walk waits for them,
+    // so that it takes the same steps however fast the machine is.
+    Q_INVOKABLE int pendingLoads(QObject *root) const;
+    // The QML types ("ContentView") of the items below root.
+    Q_INVOKABLE QStringList qmlTypesBelow(QObject *root) const;
+    // A variable of the test's environment ("" when unset).
+    Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
+    // The names of the app's view files ("HomeView"), from its resources.
+    Q_INVOKABLE QStringList viewNames() const;
+
 signals:
     void changed();
 

@@ -10,12 +10,41 @@
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
 
+namespace {
+QtMessageHandler s_previousHandler = nullptr;
+
+// Counts what QML prints as warnings (binding and type errors, failed assignments) so tests can
+// require that a screen prints none; every message still goes on to the handler below it.
+void countQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        const QLatin1String category(context.category ? context.category : "");
+        const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js")
+            || category.startsWith(QLatin1String("qt.qml"))
+            || (context.file && QByteArray(context.file).endsWith(".qml"))
+            || message.contains(QLatin1String(".qml:"));
+        if (fromQml)
+            Fakes::recordQmlWarning(message);
+    }
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
+void watchQmlWarnings()
+{
+    const QtMessageHandler current = qInstallMessageHandler(countQmlWarnings);
+    if (current != countQmlWarnings)
+        s_previousHandler = current;
+}
+} // namespace
+
 class Setup : public QObject
 {
     Q_OBJECT
 public slots:
     void applicationAvailable()
     {
+        Fakes::setWarningWatch(watchQmlWarnings);
         m_fakes = new Fakes(this);
         m_app = new Orlavia(m_fakes->platform(), this);
     }

@@ -3,7 +3,7 @@ import Orlavia
 
 Screen {
     title: "Kept"
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
     property int visits: 0
     onInitialize: if (screenData && screenData.log) screenData.log.record("Kept:init")
 }

@@ -1,0 +1,189 @@
+import QtQuick
+import QtTest
+import Orlavia
+import OrlaviaTest
+
+// A random walk of the whole app from the language screen: with a fixed seed, thousands of steps of
+// taps on whatever is visible and enabled (controls never tried first, then those that lead to the
+// screens seen least; the back icon and the language button among them), the device's back key and
+// scrolls of the lists, with the fakes supplying positions to the tour's stops. After every step: no
+// QML warning, the stack never empty, and no embedded web view live unless the top screen is a map
+// screen. At the end every screen of qml/views has been seen, and the tour walked past its first
+// stop. ORLAVIA_WALK_SEED and ORLAVIA_WALK_STEPS choose another walk; timers and animations run on
+// the clock, so a seed is repeated closely rather than exactly.
+TestCase {
+    id: testCase
+    name: "Walk"
+    when: windowShown
+
+    AppHarness { id: app; testCase: testCase }
+    function cleanup() { app.stop() }
+
+    property int seed: Number(Fakes.env("ORLAVIA_WALK_SEED")) || 20140612
+    property int steps: Number(Fakes.env("ORLAVIA_WALK_STEPS")) || 9000
+    property int state: 0
+    property var outcomes: ({})     // control key -> the screen its last tap led to
+    property var reached: ({})
+    property var recent: []
+    property int furthestStop: 0
+
+    // mulberry32: the same choices on every machine for one seed.
+    function random() {
+        state = (state + 0x6D2B79F5) | 0
+        let t = Math.imul(state ^ (state >>> 15), 1 | state)
+        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296
+    }
+    function pick(list) { return list[Math.floor(random() * list.length)] }
+
+    function keyOf(screen, item) {
+        const name = Fakes.controlName(item)
+        if (name.indexOf("/") >= 0 || item.objectName !== "")
+            return screen + "|" + name
+        // A control without a name or a text (an icon): where it stands tells it apart.
+        const r = Fakes.mapRect(item)
+        return screen + "|" + name + "@" + Math.round(r.x / 40) + "," + Math.round(r.y / 40)
+    }
+
+    function isMapScreen(screen) {
+        return !!screen && screen.webView !== undefined && screen.registration !== undefined
+    }
+
+    function note(action) {
+        recent.push(app.screenName + ": " + action)
+        if (recent.length > 20)
+            recent.shift()
+    }
+
+    function context(stepIndex) {
+        return "seed " + seed + ", step " + stepIndex + "\n  " + recent.join("\n  ")
+    }
+
+    property var visits: ({})       // screen -> times it came on top
+    property string lastTop: ""
+    function markReached() {
+        const name = app.screenName
+        if (name !== lastTop) { visits[name] = (visits[name] || 0) + 1; lastTop = name }
+        if (name === "" || reached[name])
+            return
+        reached[name] = true
+        // Screens shown as parts of this one (the home screen's tiles and side menu).
+        for (const type of Fakes.qmlTypesBelow(app.window))
+            reached[type] = true
+    }
+
+    // The tour's stop screens name their stop's position: walk to it now and then, or stay away.
+    function feedPositions() {
+        const screen = app.screen
+        if (!screen || Fakes.activeLocationSources === 0)
+            return
+        const lat = Number(screen.latitude), lon = Number(screen.longitude)
+        if (!isFinite(lat) || !isFinite(lon) || lat === 0 || lon === 0)
+            return
+        if (random() < 0.7)
+            Fakes.sendPosition(lat + 0.00002, lon, 8)
+        else
+            Fakes.sendPosition(lat + 0.02, lon - 0.02, random() < 0.5 ? 12 : 900)
+    }
+
+    // Controls never tapped are tried first; a control that led somewhere is tapped again the more
+    // readily the less that screen has been seen. Now and then: the device's back key, or a scroll.
+    function weightOf(key) {
+        if (!(key in outcomes))
+            return 6
+        const seen = visits[outcomes[key]] || 0
+        return 1 / ((1 + seen) * (1 + seen))
+    }
+
+    function takeStep() {
+        const screen = app.screenName
+        const controls = Fakes.tappables(app.window)
+        const keys = controls.map(function (item) { return keyOf(screen, item) })
+        const untried = keys.some(function (k) { return !(k in outcomes) })
+        const r = random()
+        if (controls.length === 0 || (app.depth > 1 && r < (untried ? 0.01 : 0.05))) {
+            app.root.forceActiveFocus()
+            keyClick(Qt.Key_Back)
+            note("device back key")
+            return ""
+        }
+        // A visitor scrolls a list to see what lies below the fold: a jump to any position of it.
+        const lists = Fakes.scrollables(app.window)
+        if (lists.length > 0 && random() < (untried ? 0.08 : 0.3)) {
+            const list = pick(lists)
+            // To the end, back to the start, or anywhere between.
+            const where = random()
+            const at = where < 0.4 ? 1 : where < 0.6 ? 0 : random()
+            const room = Math.max(0, list.contentHeight - list.height)
+            const across = Math.max(0, list.contentWidth - list.width)
+            if (room > 0)
+                list.contentY = list.originY + Math.round(at * room)
+            if (across > 0)
+                list.contentX = list.originX + Math.round(at * across)
+            note("scroll " + (list.objectName || "list") + " to " + Math.round(list.contentY))
+            return ""
+        }
+        let total = 0
+        const weights = keys.map(function (k) { const w = weightOf(k); total += w; return w })
+        let x = random() * total
+        let index = 0
+        while (index < controls.length - 1 && x >= weights[index]) {
+            x -= weights[index]
+            ++index
+        }
+        const item = controls[index]
+        note("tap " + keys[index])
+        mouseClick(item, item.width / 2, item.height / 2)
+        return keys[index]
+    }
+
+    // Records decode on a worker thread and pictures load on their own: each step waits for what
+    // it started, so one seed always takes the same walk.
+    function settle() {
+        for (let i = 0; i < 2000 && Fakes.pendingLoads(app.window) > 0; ++i)
+            wait(5)
+        Fakes.settle(app.window)
+    }
+
+    function check(stepIndex, warningsBefore) {
+        if (Fakes.qmlWarningCount() !== warningsBefore)
+            fail("QML warning after " + context(stepIndex) + "\n" + Fakes.qmlWarnings().join("\n"))
+        if (app.depth < 1)
+            fail("empty stack after " + context(stepIndex))
+        const live = Fakes.liveWebViews
+        if (live.length > 0 && !isMapScreen(app.screen))
+            fail("web view " + live[0].url + " live over " + app.screenName + " after " + context(stepIndex))
+    }
+
+    function test_walk() {
+        Fakes.watchQmlWarnings()
+        state = seed
+        outcomes = {}
+        visits = {}
+        furthestStop = 0
+        lastTop = ""
+        reached = {}
+        recent = []
+        app.start({ width: 480, height: 800 })
+        const warnings = Fakes.qmlWarningCount()
+        check(0, warnings)
+        markReached()
+        for (let i = 1; i <= steps; ++i) {
+            const tapped = takeStep()
+            wait(1)
+            settle()
+            if (tapped !== "")
+                outcomes[tapped] = app.screenName
+            feedPositions()
+            furthestStop = Math.max(furthestStop, Orlavia.step)
+            check(i, warnings)
+            markReached()
+        }
+        console.log("walk of seed " + seed + ": " + steps + " steps, tour step reached " + furthestStop
+                    + ", screens seen " + JSON.stringify(visits))
+        const missing = Fakes.viewNames().filter(function (v) { return !reached[v] })
+        // The positions the fakes supply take the visitor through the tour's check-ins.
+        verify(furthestStop >= 2, "the tour never got past its first stop")
+        verify(missing.length === 0, "not reached in " + steps + " steps (seed " + seed + "): " + missing.join(", "))
+    }
+}
