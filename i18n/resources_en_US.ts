@@ -8,8 +8,8 @@
         <translation>Do you want to call</translation>
     </message>
     <message id="SAIR">
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <source>Sair</source>
+        <translation>Close</translation>
     </message>
     <message id="GUIA_CIDADE">
         <source>Guia da Cidade</source>
@@ -458,6 +458,42 @@
     <message id="CAPTION_EXECUTIVO">
         <source>Aeroporto ⇄ Centro</source>
         <translation>Airport ⇄ Downtown</translation>
+    </message>
+    <message id="ACESSO_VOLTAR">
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+    <message id="ACESSO_MENU">
+        <source>Abrir ou fechar o menu</source>
+        <translation>Open or close the menu</translation>
+    </message>
+    <message id="ACESSO_FECHAR_MENU">
+        <source>Fechar o menu</source>
+        <translation>Close the menu</translation>
+    </message>
+    <message id="ACESSO_IDIOMA">
+        <source>Escolher o idioma</source>
+        <translation>Choose the language</translation>
+    </message>
+    <message id="ACESSO_FONTE_MENOR">
+        <source>Diminuir o texto</source>
+        <translation>Smaller text</translation>
+    </message>
+    <message id="ACESSO_FONTE_MAIOR">
+        <source>Aumentar o texto</source>
+        <translation>Larger text</translation>
+    </message>
+    <message id="ACESSO_FECHAR">
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ACESSO_LIGAR">
+        <source>Ligar para %1</source>
+        <translation>Call %1</translation>
+    </message>
+    <message id="ACESSO_PERGUNTA">
+        <source>Confirmação de ligação</source>
+        <translation>Call confirmation</translation>
     </message>
     <message id="FRASES_DICA">
         <source>Toque numa frase para ouvi-la em português</source>

@@ -8,8 +8,8 @@
         <translation>¿Desea llamar al</translation>
     </message>
     <message id="SAIR">
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <source>Sair</source>
+        <translation>Salir</translation>
     </message>
     <message id="GUIA_CIDADE">
         <source>Guia da Cidade</source>
@@ -458,6 +458,42 @@
     <message id="CAPTION_EXECUTIVO">
         <source>Aeroporto ⇄ Centro</source>
         <translation>Aeropuerto ⇄ Centro</translation>
+    </message>
+    <message id="ACESSO_VOLTAR">
+        <source>Voltar</source>
+        <translation>Volver</translation>
+    </message>
+    <message id="ACESSO_MENU">
+        <source>Abrir ou fechar o menu</source>
+        <translation>Abrir o cerrar el menú</translation>
+    </message>
+    <message id="ACESSO_FECHAR_MENU">
+        <source>Fechar o menu</source>
+        <translation>Cerrar el menú</translation>
+    </message>
+    <message id="ACESSO_IDIOMA">
+        <source>Escolher o idioma</source>
+        <translation>Elegir el idioma</translation>
+    </message>
+    <message id="ACESSO_FONTE_MENOR">
+        <source>Diminuir o texto</source>
+        <translation>Reducir el texto</translation>
+    </message>
+    <message id="ACESSO_FONTE_MAIOR">
+        <source>Aumentar o texto</source>
+        <translation>Aumentar el texto</translation>
+    </message>
+    <message id="ACESSO_FECHAR">
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="ACESSO_LIGAR">
+        <source>Ligar para %1</source>
+        <translation>Llamar al %1</translation>
+    </message>
+    <message id="ACESSO_PERGUNTA">
+        <source>Confirmação de ligação</source>
+        <translation>Confirmación de llamada</translation>
     </message>
     <message id="FRASES_DICA">
         <source>Toque numa frase para ouvi-la em português</source>

@@ -8,8 +8,8 @@
         <translation>Deseja ligar para</translation>
     </message>
     <message id="SAIR">
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <source>Sair</source>
+        <translation>Sair</translation>
     </message>
     <message id="GUIA_CIDADE">
         <source>Guia da Cidade</source>
@@ -458,6 +458,42 @@
     <message id="CAPTION_EXECUTIVO">
         <source>Aeroporto ⇄ Centro</source>
         <translation>Aeroporto ⇄ Centro</translation>
+    </message>
+    <message id="ACESSO_VOLTAR">
+        <source>Voltar</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="ACESSO_MENU">
+        <source>Abrir ou fechar o menu</source>
+        <translation>Abrir ou fechar o menu</translation>
+    </message>
+    <message id="ACESSO_FECHAR_MENU">
+        <source>Fechar o menu</source>
+        <translation>Fechar o menu</translation>
+    </message>
+    <message id="ACESSO_IDIOMA">
+        <source>Escolher o idioma</source>
+        <translation>Escolher o idioma</translation>
+    </message>
+    <message id="ACESSO_FONTE_MENOR">
+        <source>Diminuir o texto</source>
+        <translation>Diminuir o texto</translation>
+    </message>
+    <message id="ACESSO_FONTE_MAIOR">
+        <source>Aumentar o texto</source>
+        <translation>Aumentar o texto</translation>
+    </message>
+    <message id="ACESSO_FECHAR">
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="ACESSO_LIGAR">
+        <source>Ligar para %1</source>
+        <translation>Ligar para %1</translation>
+    </message>
+    <message id="ACESSO_PERGUNTA">
+        <source>Confirmação de ligação</source>
+        <translation>Confirmação de ligação</translation>
     </message>
     <message id="FRASES_DICA">
         <source>Toque numa frase para ouvi-la em português</source>

@@ -27,7 +27,13 @@ Window {
     Connections {
         target: window
         enabled: app.status === Loader.Null
-        function onFrameSwapped() { Qt.callLater(window.startApp) }
+        function onFrameSwapped() { startTimer.start() }
+    }
+    // Right after the frame, not inside its signal.
+    Timer {
+        id: startTimer
+        interval: 0
+        onTriggered: window.startApp()
     }
     function startApp() {
         if (app.status === Loader.Null)

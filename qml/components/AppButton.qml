@@ -1,14 +1,23 @@
 import QtQuick
+import QtQuick.Templates as T
 import Orlavia
 
 // A button whose look is chosen by style name ("redButton", "greenButton", "disabledButton") or by
 // skin name ("grey", "transport", "flatGreen", "close"). The skin's state follows the button.
+//
+// The taps, the keys (space, enter), the pressed and hovered states and what a screen reader
+// announces come from Qt Quick's AbstractButton, `control`. It sits inside an item rather than
+// being the root so that `icon` stays the picture's address, as every screen writes it:
+// AbstractButton's own `icon` is a final group of properties.
 Item {
     id: button
     property string styleName: "greenButton"
     property string text: ""
     property url icon: ""
-    property bool pressed: area.pressed
+    // What a screen reader announces: the caption, or a name given for a button without one.
+    property string accessibleName: text
+    readonly property alias pressed: control.pressed
+    readonly property alias control: control
     signal clicked()
 
     implicitWidth: 200
@@ -33,24 +42,41 @@ Item {
     Component { id: flatGreenSkin; FlatGreenButtonSkin {} }
     Component { id: closeSkin; CloseButtonSkin {} }
 
-    Loader {
-        id: skinLoader
+    T.AbstractButton {
+        id: control
         anchors.fill: parent
-        sourceComponent: button.skins[button.styleName] || greenSkin
-        onLoaded: {
-            item.label = Qt.binding(function() { return button.text })
-            item.icon = Qt.binding(function() { return button.icon })
-            item.state = Qt.binding(function() {
-                return !button.enabled ? "disabled" : area.pressed ? "down" : area.containsMouse ? "over" : "up"
-            })
+        text: button.text
+        hoverEnabled: true
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: button.accessibleName
+        onClicked: button.clicked()
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+
+        Loader {
+            id: skinLoader
+            anchors.fill: parent
+            sourceComponent: button.skins[button.styleName] || greenSkin
+            onLoaded: {
+                item.label = Qt.binding(function() { return button.text })
+                item.icon = Qt.binding(function() { return button.icon })
+                item.state = Qt.binding(function() {
+                    return !button.enabled ? "disabled" : control.down ? "down" : control.hovered ? "over" : "up"
+                })
+            }
+        }
+
+        // The keyboard focus shows as a ring around the face.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 8
+            color: "transparent"
+            border.color: Theme.accent
+            border.width: 2
+            visible: control.visualFocus
         }
     }
     readonly property alias skin: skinLoader.item
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: button.clicked()
-    }
 }

@@ -20,6 +20,12 @@ Item {
         horizontalAlignment: Text.AlignHCenter
     }
 
+    // The number as drawn: the blanks between its digits do not break, so a line ends before the
+    // number or after it, never inside it. Blanks around other marks ("/", "ou") still break.
+    function keptWhole(number) {
+        return number.replace(/([0-9)+]) (?=[0-9(])/g, "$1\u00A0")
+    }
+
     Rectangle {
         id: backGroundFade
         objectName: "backGroundFade"
@@ -31,6 +37,8 @@ Item {
         opacity: 0.4
         MouseArea {
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("ACESSO_FECHAR")
             onClicked: Orlavia.closePopup()
         }
     }
@@ -43,18 +51,52 @@ Item {
         width: 0.6 * overlay.w
         height: text.height + 245
         color: "#FFFFFF"
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTrId("ACESSO_PERGUNTA")
         // A tap on the panel does nothing.
-        MouseArea { anchors.fill: parent }
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
 
-        OverlayText {
+        // The question: `text` is it exactly as asked, the label draws it with the number kept whole.
+        Item {
             id: text
             objectName: "text"
+            property string text: qsTrId("CONFIRMAR_LIGACAO") + " " + overlay.number + "?"
+            readonly property alias font: question.font
+            readonly property alias horizontalAlignment: question.horizontalAlignment
+            readonly property alias wrapMode: question.wrapMode
+            readonly property alias lineCount: question.lineCount
+            readonly property alias contentWidth: question.contentWidth
+            readonly property alias contentHeight: question.contentHeight
+            implicitWidth: question.implicitWidth
+            implicitHeight: question.implicitHeight
             x: 30
             y: 60
             width: 0.6 * overlay.w - 60
-            wrapMode: Text.WordWrap
-            color: "#000000"
-            text: qsTrId("CONFIRMAR_LIGACAO") + " " + overlay.number + "?"
+            height: question.height
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text.text
+
+            OverlayText {
+                id: question
+                objectName: "question"
+                width: parent.width
+                // Lines break between words. A number a little wider than the line stands out into
+                // the panel's margins, centred; only one wider than the whole panel breaks inside.
+                wrapMode: numberMetrics.advanceWidth > fadeArea.width - 20 ? Text.Wrap : Text.WordWrap
+                color: "#000000"
+                text: qsTrId("CONFIRMAR_LIGACAO") + " " + overlay.keptWhole(overlay.number) + "?"
+                TextMetrics {
+                    id: numberMetrics
+                    font: question.font
+                    // the widest run that must not break: a whole number of a list of numbers
+                    text: overlay.number.split(/\s+[^0-9()+\s]+\s+/).reduce(function (a, b) {
+                        return b.length > a.length ? b : a
+                    }, "") + "?"
+                }
+            }
         }
 
         Rectangle {
@@ -74,11 +116,11 @@ Item {
                 height: 40
                 color: "#FFFFFF"
                 text: "OK"
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 12
             }
             MouseArea {
                 anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: "OK"
                 onClicked: Orlavia.callNumber()
             }
         }
@@ -99,12 +141,11 @@ Item {
                 height: 40
                 color: "#FFFFFF"
                 text: qsTrId("SAIR")
-                // A long caption shrinks to fit the button rather than spilling over it.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 12
             }
             MouseArea {
                 anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId("SAIR")
                 onClicked: Orlavia.closePopup()
             }
         }
@@ -130,6 +171,8 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("ACESSO_FECHAR")
             onClicked: Orlavia.closePopup()
         }
     }

@@ -55,6 +55,8 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: row.text
         onClicked: row.clicked()
     }
 }

@@ -34,6 +34,8 @@ FixedPageCard {
             MouseArea {
                 anchors.fill: parent
                 enabled: !card.phoneGroupTaps
+                Accessible.role: Accessible.Button
+                Accessible.name: card.phone
                 onClicked: card.phoneClicked()
             }
         }
@@ -57,6 +59,8 @@ FixedPageCard {
             MouseArea {
                 anchors.fill: parent
                 enabled: card.siteTappable
+                Accessible.role: Accessible.Link
+                Accessible.name: card.site
                 onClicked: card.siteClicked()
             }
         }

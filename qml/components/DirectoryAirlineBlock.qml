@@ -25,6 +25,8 @@ Rectangle {
         objectName: "dialArea"
         anchors.fill: parent
         enabled: block.dials
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("ACESSO_LIGAR").arg(block.discagem)
         onClicked: Orlavia.discar(block.discagem)
     }
 
@@ -56,6 +58,8 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: -4
                     enabled: line.kind === "site"
+                    Accessible.role: Accessible.Link
+                    Accessible.name: line.text
                     onClicked: Orlavia.openSite(line.text)
                 }
             }

@@ -56,6 +56,8 @@ Item {
         anchors.fill: label
         anchors.margins: -4
         enabled: line.dials
+        Accessible.role: Accessible.Button
+        Accessible.name: line.value
         onClicked: Orlavia.discar(line.dialText)
     }
 }

@@ -47,6 +47,8 @@ Item {
         z: 1
         enabled: field.tappable
         visible: field.tappable
+        Accessible.role: Accessible.Button
+        Accessible.name: field.caption
         onClicked: field.clicked()
     }
 }

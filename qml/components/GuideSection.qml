@@ -72,6 +72,8 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         enabled: section.tappable
+        Accessible.role: Accessible.Button
+        Accessible.name: section.text
         onClicked: section.tapped()
     }
 }

@@ -57,5 +57,7 @@ Item {
     MouseArea {
         anchors.fill: parent
         enabled: splash.visible && splash.opacity > 0.5
+        // holds taps back while the app starts: nothing to announce
+        Accessible.ignored: true
     }
 }

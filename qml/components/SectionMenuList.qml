@@ -60,6 +60,8 @@ ListView {
         width: list.width
         height: Math.max(list.height, list.contentHeight + list.topMargin + list.bottomMargin)
         y: -list.topMargin
+        // not a control: a tap here selects nothing
+        Accessible.ignored: true
         onClicked: list.rowTapped(-1)
     }
 

@@ -65,6 +65,8 @@ Item {
                             anchors.fill: parent
                             anchors.margins: -4
                             enabled: phoneLine.discagem !== ""
+                            Accessible.role: Accessible.Button
+                            Accessible.name: phoneLine.text
                             onClicked: Orlavia.discar(phoneLine.discagem)
                         }
                     }

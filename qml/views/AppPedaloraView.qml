@@ -135,6 +135,8 @@ Screen {
                         smooth: true
                         MouseArea {
                             anchors.fill: parent
+                            Accessible.role: Accessible.Link
+                            Accessible.name: "Google Play"
                             onClicked: view.openURL("google")
                         }
                     }
@@ -148,6 +150,8 @@ Screen {
                         smooth: true
                         MouseArea {
                             anchors.fill: parent
+                            Accessible.role: Accessible.Link
+                            Accessible.name: "App Store"
                             onClicked: view.openURL("apple")
                         }
                     }

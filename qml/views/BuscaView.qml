@@ -202,6 +202,8 @@ Screen {
                 MouseArea {
                     id: area
                     anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: row.title
                     onClicked: view.openResult(row.index)
                 }
             }

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window as Win
 import Orlavia
 
 // The home screen's tile grid, a screen used as a part of the home screen (its action bar hidden).
@@ -14,7 +16,8 @@ Item {
         source: Orlavia.asset("assets/img/background.jpg")
         fillMode: Image.PreserveAspectCrop
         // The language screen's picture, at the same size: already decoded, shared.
-        sourceSize: Qt.size(Screen.width, Screen.height)
+        sourceSize.width: Win.Screen.width
+        sourceSize.height: Win.Screen.height
         asynchronous: true
     }
 
@@ -37,7 +40,8 @@ Item {
                 height: 612 * luscaLogo.fit
                 source: Orlavia.asset("assets/img/logo_lusca.svg")
                 // Rasterised once at its full size, as on the language screen (and shared with it).
-                sourceSize: Qt.size(434, 612)
+                sourceSize.width: 434
+                sourceSize.height: 612
                 asynchronous: true
                 fillMode: Image.PreserveAspectFit
             }
@@ -46,6 +50,8 @@ Item {
         // Taps between the tiles select no tile.
         MouseArea {
             anchors.fill: navButtons
+            // not a control: between the tiles
+            Accessible.ignored: true
             onClicked: view.changeView(-1)
         }
 
@@ -67,18 +73,21 @@ Item {
             currentIndex: -1
             highlightFollowsCurrentItem: false
             delegate: Item {
+                id: cell
+                required property int index
+                required property var modelData
                 width: navButtons.cellWidth
                 height: navButtons.cellHeight
                 HomeCustomItemRenderer {
-                    objectName: "tile_" + index
+                    objectName: "tile_" + cell.index
                     x: tlNavButtons.gap / 2
                     y: tlNavButtons.gap / 2
                     width: tlNavButtons.columnWidth
                     height: tlNavButtons.rowHeight
-                    entry: modelData
+                    entry: cell.modelData
                     onClicked: {
-                        navButtons.currentIndex = index
-                        view.changeView(index)
+                        navButtons.currentIndex = cell.index
+                        view.changeView(cell.index)
                     }
                 }
             }

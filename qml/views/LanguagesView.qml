@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window as Win
 import Orlavia
 
 // The first screen: the visitor picks one of the three languages.
@@ -13,7 +14,8 @@ Screen {
         source: Orlavia.asset("assets/img/background.jpg")
         fillMode: Image.PreserveAspectCrop
         // Decoded once, at the screen's size, off the interface thread, behind the splash.
-        sourceSize: Qt.size(Screen.width, Screen.height)
+        sourceSize.width: Win.Screen.width
+        sourceSize.height: Win.Screen.height
         asynchronous: true
     }
     Rectangle {
@@ -40,7 +42,8 @@ Screen {
             source: Orlavia.asset("assets/img/logo_lusca.svg")
             // Rasterised once, at the largest size it is shown (the device pixel ratio is applied by
             // the image itself), never again as the layout settles.
-            sourceSize: Qt.size(434, 612)
+            sourceSize.width: 434
+            sourceSize.height: 612
             asynchronous: true
             fillMode: Image.PreserveAspectFit
         }

@@ -54,9 +54,25 @@ Rectangle {
             { name: menu.guiaCidade, icon: "assets/img/icons/icone_atrativos.png" },
             { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" }
         ]
-        delegate: Item {
-            objectName: "menuEntry_" + index
+        // Below the entries: a tap there selects none, and closes the menu all the same.
+        MouseArea {
+            objectName: "blankArea"
+            z: -1
             width: list.width
+            height: Math.max(list.height, list.contentHeight)
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("ACESSO_FECHAR_MENU")
+            onClicked: {
+                list.currentIndex = -1
+                menu.menuClick(-1)
+            }
+        }
+        delegate: Item {
+            id: entry
+            required property int index
+            required property var modelData
+            objectName: "menuEntry_" + index
+            width: ListView.view.width
             height: 58
             Rectangle {
                 anchors.fill: parent
@@ -70,13 +86,13 @@ Rectangle {
                 Image {
                     width: 28
                     height: 28
-                    source: Orlavia.asset(modelData.icon)
+                    source: Orlavia.asset(entry.modelData.icon)
                     sourceSize.width: 64
                     sourceSize.height: 64
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    text: modelData.name
+                    text: entry.modelData.name
                     color: Theme.text
                     font.pixelSize: Orlavia.styles.listItem
                     anchors.verticalCenter: parent.verticalCenter
@@ -85,9 +101,11 @@ Rectangle {
             MouseArea {
                 id: entryArea
                 anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: entry.modelData.name
                 onClicked: {
-                    list.currentIndex = index
-                    menu.menuClick(index)
+                    entry.ListView.view.currentIndex = entry.index
+                    menu.menuClick(entry.index)
                 }
             }
         }

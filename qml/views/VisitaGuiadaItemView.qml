@@ -9,34 +9,24 @@ Screen {
     id: view
     title: qsTrId("VISITA_GUIADA")
 
-    // The stop, as read at initialisation
-    property var place: null
-    property string foto: ""
-    property string titulo: ""
-    property string descricao: ""
-    property string endereco: ""
-    property string transporte: ""
-    property real latitude: 0
-    property real longitude: 0
-    readonly property bool hasPosition: isFinite(latitude) && isFinite(longitude) && latitude !== 0 && longitude !== 0
-    readonly property int stopIndex: indexOfStop()
+    // The visit's rules: phases, the updates that count, arrival and check-in
+    TourStop {
+        id: tour
+        locale: Orlavia.locale
+        onWatchingChanged: view.watchChanged()
+    }
 
-    // The location watch, while the screen holds one
-    property QtObject geo: null
-    property bool listening: false
-    property bool denied: false
-    property int geoCheckCount: 0
-    property var position: null      // the visitor's last used position {latitude, longitude}
-
-    // approaching -> arrived -> checkedIn -> finished
-    property string phase: "approaching"
-    property Item btNext: null
-    readonly property bool showDistance: place_distance.text !== "" && phase === "approaching"
-    readonly property bool showLocating: place_distance.text === "" && phase === "approaching" && hasPosition
-                                         && (listening || denied)
+    // The location watch handed over by the stop list, while the screen holds it
+    property LocationSource geo: null
+    readonly property int geoCheckCount: tour.geoCheckCount
+    // The stop's position, as read at initialisation
+    readonly property real latitude: tour.latitude
+    readonly property real longitude: tour.longitude
+    readonly property bool showLocating: tour.phase === TourStop.Locating && tour.hasPosition
+                                         && (tour.watching || tour.denied)
 
     Connections {
-        target: view.listening ? view.geo : null
+        target: tour.watching ? view.geo : null
         function onPositionUpdated(latitude, longitude, accuracy) { view.onUpdate(latitude, longitude, accuracy) }
     }
     Connections {
@@ -47,7 +37,9 @@ Screen {
     Flickable {
         id: flick
         objectName: "flick"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: footer.top
+        width: parent.width
         contentWidth: width
         contentHeight: conteudo.height
         boundsBehavior: Flickable.StopAtBounds
@@ -63,6 +55,7 @@ Screen {
                 objectName: "place_image"
                 width: conteudo.width
                 fillMode: Image.PreserveAspectCrop
+                source: tour.photo !== "" ? Orlavia.asset(tour.photo) : ""
                 onStatusChanged: if (status === Image.Ready) Orlavia.resizeImage(place_image)
             }
 
@@ -80,7 +73,7 @@ Screen {
                     objectName: "finishedSeal"
                     width: parent.width
                     height: 84
-                    visible: view.phase === "finished"
+                    visible: tour.phase === TourStop.Finished
                     Rectangle {
                         anchors.centerIn: parent
                         width: 76
@@ -111,16 +104,17 @@ Screen {
                         font.bold: true
                         font.capitalization: Font.AllUppercase
                         font.letterSpacing: 1
-                        visible: view.stopIndex >= 0 && view.phase !== "finished"
-                        text: qsTrId("TOUR_PARADA").arg(view.stopIndex + 1).arg(TourGeo.stopCount)
+                        visible: tour.stopIndex >= 0 && tour.phase !== TourStop.Finished
+                        text: qsTrId("TOUR_PARADA").arg(tour.stopIndex + 1).arg(TourGeo.stopCount)
                     }
                     AppText {
                         id: place_title
                         objectName: "place_title"
                         width: parent.width
                         styleName: "heading"
-                        horizontalAlignment: view.phase === "finished" ? Text.AlignHCenter : Text.AlignLeft
+                        horizontalAlignment: tour.phase === TourStop.Finished ? Text.AlignHCenter : Text.AlignLeft
                         visible: text !== ""
+                        text: tour.title
                     }
                 }
 
@@ -132,7 +126,7 @@ Screen {
                     radius: 10
                     color: Theme.backgroundDeep
                     border.color: Qt.rgba(0xF2 / 255, 0xB5 / 255, 0x44 / 255, 0.45)
-                    visible: view.showDistance || view.showLocating
+                    visible: tour.phase === TourStop.Approaching || view.showLocating
 
                     Row {
                         id: distanceRow
@@ -156,7 +150,8 @@ Screen {
                             styleName: "titulo"
                             // "Distância:\n" + metres + " metros\n": two lines, no blank one below
                             maximumLineCount: 2
-                            visible: view.showDistance
+                            visible: tour.phase === TourStop.Approaching
+                            text: tour.distanceText
                         }
                         AppText {
                             id: locating
@@ -165,7 +160,7 @@ Screen {
                             width: parent.width - 50
                             styleName: "caption"
                             visible: view.showLocating
-                            text: view.denied ? qsTrId("TOUR_SEM_LOCALIZACAO") : qsTrId("TOUR_LOCALIZANDO")
+                            text: tour.denied ? qsTrId("TOUR_SEM_LOCALIZACAO") : qsTrId("TOUR_LOCALIZANDO")
                         }
                     }
                 }
@@ -178,7 +173,7 @@ Screen {
                     styleName: "greenButton"
                     text: qsTrId("FAZER_CHECKIN")
                     icon: Orlavia.asset("assets/img/icons/appbar.checked.png")
-                    visible: false
+                    visible: tour.phase === TourStop.Arrived
                     onClicked: view.placeCheckIn()
                 }
 
@@ -204,7 +199,8 @@ Screen {
                         width: parent.width - 32
                         styleName: "body"
                         lineHeight: 1.25
-                        horizontalAlignment: view.phase === "finished" ? Text.AlignHCenter : Text.AlignLeft
+                        horizontalAlignment: tour.phase === TourStop.Finished ? Text.AlignHCenter : Text.AlignLeft
+                        text: tour.content
                     }
                 }
 
@@ -216,169 +212,93 @@ Screen {
                     styleName: "grey"
                     text: qsTrId("VER_MAPA")
                     icon: Orlavia.asset("assets/img/icons/appbar.map.png")
-                    visible: view.hasPosition && (view.phase === "approaching" || view.phase === "arrived")
+                    visible: tour.hasPosition && tour.phase <= TourStop.Arrived
                     onClicked: view.viewMapPlace()
                 }
 
-                // Keeps the next button at the foot of the screen when the text above is short.
-                Item {
-                    id: nextSpacer
-                    objectName: "nextSpacer"
-                    width: parent.width
-                    visible: view.btNext !== null
-                    height: Math.max(0, flick.height - body.y - y - body.bottomPadding - body.spacing
-                                        - view.nextButtonHeight)
-                }
             }
         }
     }
 
-    // The next (or finish) button: the full width, at the foot of the rest of the screen's height.
-    Component {
-        id: nextButton
+    // After the check-in, the next (or finish) button stands at the foot of the screen, below the
+    // description however long it is.
+    Item {
+        id: footer
+        objectName: "footer"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        readonly property bool shown: tour.phase === TourStop.CheckedIn
+        height: shown ? view.nextButtonHeight + 32 : 0
+        visible: shown
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.backgroundDeep
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.accent
+                opacity: 0.35
+            }
+        }
+        // Named only while it is shown: before the check-in and after the end there is none.
         AppButton {
-            width: body.width
+            id: next
+            objectName: footer.shown ? (tour.lastStop ? "end_tour" : "btNext") : ""
+            x: 20
+            y: 16
+            width: view.width - 40
             height: view.nextButtonHeight
             styleName: "redButton"
+            text: tour.nextCaption
+            icon: Orlavia.asset(tour.lastStop ? "assets/img/icons/appbar.checked.png"
+                                              : "assets/img/icons/appbar.arrow.right.png")
+            onClicked: tour.lastStop ? view.endTour() : view.nextPlace()
         }
     }
     readonly property real nextButtonHeight: 60
+    readonly property Item btNext: footer.shown ? next : null
 
-    function indexOfStop() {
-        const stops = TourGeo.coordPlaces
-        for (let i = 0; i < stops.length; ++i) {
-            if (hasPosition && TourGeo.distanceBetween2Points(stops[i].latitude, stops[i].longitude,
-                                                              latitude, longitude) <= TourGeo.distAccuracy)
-                return i
-        }
-        return -1
+    function distanceBetween2Points(lat1, lon1, lat2, lon2) {
+        return TourGeo.distanceBetween2Points(lat1, lon1, lat2, lon2)
     }
 
-    function asNumber(value) {
-        return value === undefined || value === null || String(value).trim() === "" ? NaN : Number(value)
-    }
+    function onUpdate(latitude, longitude, accuracy) { tour.positionUpdate(latitude, longitude, accuracy) }
 
-    function lineOf(transportes) {
-        if (!transportes || transportes.transporte === undefined)
-            return ""
-        return Orlavia.asList(transportes.transporte).filter(function (t) { return t !== undefined && t !== "" })
-                                                  .join("\n")
-    }
+    function geoStatusHandler() { if (geo) tour.accessChanged(geo.denied) }
 
-    function stopListening() {
-        if (listening && geo)
-            geo.stopUpdates()
-        listening = false
-    }
+    function viewMapPlace() { Orlavia.openURL(tour.mapLink) }
 
-    function onUpdate(lat, lon, accuracy) {
-        if (!geo || !listening)
-            return
-        geoCheckCount += 1
-        if (geoCheckCount <= 1)
-            return
-        if (accuracy > TourGeo.accuracy)
-            return
-        position = { latitude: lat, longitude: lon }
-        const d = TourGeo.distanceBetween2Points(lat, lon, latitude, longitude)
-        if (d > 0)
-            place_distance.text = "Distância:\n" + d + " metros\n"
-        if (d <= TourGeo.distAccuracy) {
-            place_content.text = descricao
-            place_checkin.visible = true
-            phase = "arrived"
-            stopListening()
-            geo = null
-        }
-    }
+    function placeCheckIn() { Orlavia.step = tour.checkIn(Orlavia.step) }
 
-    function geoStatusHandler() {
-        if (!geo)
-            return
-        denied = geo.denied
-        if (denied)
-            stopListening()
-    }
-
-    function viewMapPlace() {
-        Orlavia.openURL(TourGeo.mapLink(latitude, longitude))
-    }
-
-    function placeCheckIn() {
-        if (Orlavia.step >= TourGeo.stopCount)
-            return
-        const current = TourGeo.coordPlaces[Orlavia.step]
-        const d = TourGeo.distanceBetween2Points(current.latitude, current.longitude, latitude, longitude)
-        if (!(d <= TourGeo.distAccuracy))
-            return  // not the current stop (or a stop without a position)
-        Orlavia.step = Orlavia.step + 1
-        stopListening()
-        geo = null
-        phase = "checkedIn"
-        place_checkin.visible = false
-        place_content.text = descricao
-        const last = Orlavia.step >= TourGeo.stopCount
-        btNext = nextButton.createObject(body, {
-            objectName: last ? "end_tour" : "btNext",
-            text: last ? "Finalizar Passeio" : "Próxima Atração",
-            icon: Orlavia.asset(last ? "assets/img/icons/appbar.checked.png"
-                                     : "assets/img/icons/appbar.arrow.right.png")
-        })
-        btNext.clicked.connect(last ? endTour : nextPlace)
-    }
-
-    function nextPlace() {
-        Orlavia.pop()
-    }
+    function nextPlace() { Orlavia.pop() }
 
     function endTour() {
-        if (btNext) {
-            btNext.visible = false
-            btNext.destroy()
-            btNext = null
-        }
-        phase = "finished"
+        tour.finish()
         flick.contentY = 0
-        place_image.source = Orlavia.asset(TourGeo.welcomePhoto)
-        place_title.text = "Fim do Passeio!"
-        place_content.text = "Obrigado por visitar Valmira! Até a próxima!"
+    }
+
+    // Starts the watch the rules ask for, or ends it and, past arrival, lets go of it.
+    function watchChanged() {
+        if (!geo)
+            return
+        if (tour.watching) {
+            geo.updateInterval = TourGeo.geoLocationTimeout
+            geo.startUpdates()
+        } else {
+            geo.stopUpdates()
+            if (tour.phase >= TourStop.Arrived)
+                geo = null
+        }
     }
 
     onInitialize: {
-        place = screenData && screenData.place ? screenData.place : null
-        if (!place)
-            return
-        const localised = place[Orlavia.locale] || {}
-        foto = localised.foto || ""
-        titulo = localised.titulo || ""
-        descricao = localised.descricao || ""
-        endereco = place.endereco || ""
-        transporte = lineOf(place.transportes)
-        latitude = asNumber(place.latitude)
-        longitude = asNumber(place.longitude)
-
-        if (foto !== "")
-            place_image.source = Orlavia.asset(foto)
-        if (titulo !== "")
-            place_title.text = titulo
-        let content = ""
-        if (endereco !== "")
-            content = "Endereço:\n" + endereco + "\n\n"
-        if (transporte !== "")
-            content += "Transporte:\n" + transporte + "\n"
-        place_content.text = content
-
-        if (hasPosition && screenData.geo) {
+        tour.place = screenData && screenData.place ? screenData.place : null
+        if (tour.hasPosition && screenData.geo) {
             geo = screenData.geo
-            if (!geo.denied) {
-                geo.updateInterval = TourGeo.geoLocationTimeout
-                listening = true
-                geo.startUpdates()
-            }
-            denied = geo.denied
+            tour.start(geo.denied)
         }
     }
 
     // A stop left before arrival ends its watch.
-    Component.onDestruction: stopListening()
+    Component.onDestruction: if (geo && tour.watching) geo.stopUpdates()
 }

@@ -12,7 +12,7 @@ Screen {
     readonly property alias places: xmlData.entryList  // the file's items, in file order
     readonly property int stopCount: xmlData.records.count
     readonly property bool built: xmlData.status === CatalogueRequest.Ready && stopCount > 0
-    property QtObject geo: null      // this list's location watch, handed to the stop screen
+    property LocationSource geo: null      // this list's location watch, handed to the stop screen
 
     CatalogueRequest {
         id: xmlData
@@ -26,14 +26,15 @@ Screen {
         id: group
         objectName: "group"
         anchors.fill: parent
-        anchors.margins: 20
+        padding: 20
         spacing: 12
         visible: view.built
         // a tenth of the group's height for each stop
-        readonly property real buttonHeight: Math.round(view.height / 10)
+        readonly property real buttonHeight: height / 10
+        readonly property real innerWidth: width - leftPadding - rightPadding
 
         Column {
-            width: parent.width
+            width: group.innerWidth
             spacing: 4
             bottomPadding: 6
             AppText {
@@ -62,7 +63,7 @@ Screen {
                 readonly property int stage: index < view.currentStep ? -1 : index === view.currentStep ? 0 : 1
                 objectName: "place_" + index
                 anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                width: group.width
+                width: group.innerWidth
                 height: group.buttonHeight
                 text: titulo
                 styleName: stage < 0 ? "redButton" : stage === 0 ? "greenButton" : "disabledButton"

@@ -72,9 +72,10 @@ void StyleSheet::adjust(double step)
         const double size = current.toDouble(&ok);
         if (!ok)
             continue;
-        const double next = size + step;
-        const double ratio = next / 14.0;
-        if (ratio >= 0.8 && ratio <= 1.4)
-            setDeclaration(name, next);
+        // The band is 0.8 to 1.4 times 14, edges included. Compared in tenths of a point, so that
+        // 13.2 - 2 (11.199999...) and 17.6 + 2 (19.6000...1) land on the edges rather than past them.
+        const qint64 tenths = qRound64((size + step) * 10);
+        if (tenths >= 112 && tenths <= 196)
+            setDeclaration(name, double(tenths) / 10);
     }
 }

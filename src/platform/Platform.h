@@ -2,6 +2,7 @@
 // The seams between the app and the system it runs on. The app reaches every platform service through
 // one Platform registry; main.cpp fills it with the real implementations, the test runners with fakes.
 #include <QObject>
+#include <QQmlEngine>
 #include <QRectF>
 #include <QString>
 #include <QUrl>
@@ -71,6 +72,8 @@ public:
 class LocationSource : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the platform's location service")
     Q_PROPERTY(int updateInterval READ updateInterval WRITE setUpdateInterval NOTIFY updateIntervalChanged)
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     Q_PROPERTY(bool denied READ denied NOTIFY deniedChanged)

@@ -42,6 +42,16 @@ QString plainNumber(double value);
 // The web map page of a position: mapsHost + "/maps/@" + lat + "," + lon + ",16z".
 QString mapLink(double latitude, double longitude);
 
+// The folder of the tour's photos and the welcome photo in it (package paths as a view sees them).
+inline QString photoFolder()
+{
+    return QStringLiteral("../assets/img/fotos/");
+}
+inline QString welcomePhoto()
+{
+    return photoFolder() + QStringLiteral("visita_guiada_boas_vindas.jpg");
+}
+
 } // namespace GuidedTour
 
 class TourGeo : public QObject
@@ -68,8 +78,8 @@ public:
     int geoLocationTimeout() const { return GuidedTour::geoLocationTimeout; }
     int stopCount() const { return GuidedTour::stopCount; }
     QVariantList coordPlaces() const;
-    QString photoFolder() const { return QStringLiteral("../assets/img/fotos/"); }
-    QString welcomePhoto() const { return photoFolder() + QStringLiteral("visita_guiada_boas_vindas.jpg"); }
+    QString photoFolder() const { return GuidedTour::photoFolder(); }
+    QString welcomePhoto() const { return GuidedTour::welcomePhoto(); }
     QObject *tourWatch() const { return m_watch; }
     void setTourWatch(QObject *watch);
 

@@ -11,6 +11,7 @@
 #include "Settings.h"
 #include "catalogue/CatalogueDecoder.h"
 #include "tour/GuidedTour.h"
+#include "tour/TourStop.h"
 
 using namespace GuidedTour;
 
@@ -33,7 +34,35 @@ QByteArray readLog()
     return file.readAll();
 }
 
+// A stop item as the catalogue decodes it, at a position given as text.
+QVariantMap stopItem(const QString &latitude, const QString &longitude)
+{
+    return {
+        {"latitude", latitude},
+        {"longitude", longitude},
+        {"endereco", "Rua do Rosário, 10"},
+        {"transportes", QVariantMap{{"transporte", "Linha 0.101"}}},
+        {"pt_BR",
+         QVariantMap{{"titulo", "Praça"}, {"descricao", "Chegou."}, {"foto", "../assets/img/fotos/p.jpg"}}},
+        {"en_US", QVariantMap{{"titulo", "Square"}, {"descricao", "Here."}}}};
+}
+
+QVariantMap stopAt(int index)
+{
+    return stopItem(QString::number(coordPlaces[index].latitude, 'f', 5),
+                    QString::number(coordPlaces[index].longitude, 'f', 5));
+}
+
+// One location update: {latitude offset from stop 0 in degrees, accuracy}.
+struct Fix
+{
+    double dLatitude;
+    double accuracy;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Fix>)
 
 class TestGuidedTour : public QObject
 {
@@ -152,6 +181,231 @@ private slots:
         QFETCH(double, lon);
         QFETCH(QString, path);
         QCOMPARE(GuidedTour::mapLink(lat, lon), QString::fromUtf8(Settings::mapsHost) + path);
+    }
+
+    // The visit follows the updates: the first never counts, coarse ones never count, and the
+    // arrival radius is inclusive. (0.001 deg = 111 m, 0.000458 deg = 51 m, 0.00045 deg = 50 m.)
+    void stopPhases_data()
+    {
+        QTest::addColumn<QList<Fix>>("fixes");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("distanceText");
+        QTest::addColumn<bool>("watching");
+        QTest::addColumn<int>("checks");
+        QTest::newRow("no update") << QList<Fix>{} << int(TourStop::Locating) << "" << true << 0;
+        QTest::newRow("first update ignored, even on the spot")
+            << QList<Fix>{{0, 5}} << int(TourStop::Locating) << "" << true << 1;
+        QTest::newRow("second update on the spot arrives, no distance written")
+            << QList<Fix>{{0, 5}, {0, 5}} << int(TourStop::Arrived) << "" << false << 2;
+        QTest::newRow("111 m approaching")
+            << QList<Fix>{{0, 5}, {-0.001, 5}} << int(TourStop::Approaching) << "Distância:\n111 metros\n"
+            << true << 2;
+        QTest::newRow("accuracy 151 ignored")
+            << QList<Fix>{{0, 5}, {-0.001, 151}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("accuracy 150 used")
+            << QList<Fix>{{0, 5}, {-0.001, 150}} << int(TourStop::Approaching) << "Distância:\n111 metros\n"
+            << true << 2;
+        QTest::newRow("unknown accuracy ignored")
+            << QList<Fix>{{0, 5}, {-0.001, qQNaN()}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("51 m still approaching")
+            << QList<Fix>{{0, 5}, {-0.000458, 20}} << int(TourStop::Approaching) << "Distância:\n51 metros\n"
+            << true << 2;
+        QTest::newRow("50 m arrives") << QList<Fix>{{0, 5}, {-0.001, 20}, {-0.00045, 20}}
+                                      << int(TourStop::Arrived) << "Distância:\n50 metros\n"
+                                      << false << 3;
+        QTest::newRow("updates after arrival are not handled")
+            << QList<Fix>{{0, 5}, {-0.00045, 20}, {-0.01, 5}} << int(TourStop::Arrived)
+            << "Distância:\n50 metros\n"
+            << false << 2;
+        QTest::newRow("walking away again") << QList<Fix>{{0, 5}, {-0.000458, 20}, {-0.001, 20}}
+                                            << int(TourStop::Approaching) << "Distância:\n111 metros\n"
+                                            << true << 3;
+    }
+    void stopPhases()
+    {
+        QFETCH(QList<Fix>, fixes);
+        QFETCH(int, phase);
+        QFETCH(QString, distanceText);
+        QFETCH(bool, watching);
+        QFETCH(int, checks);
+        TourStop stop;
+        stop.setPlace(stopAt(0));
+        QVERIFY(stop.hasPosition());
+        stop.start(false);
+        for (const Fix &fix : fixes)
+            stop.positionUpdate(coordPlaces[0].latitude + fix.dLatitude, coordPlaces[0].longitude,
+                                fix.accuracy);
+        QCOMPARE(int(stop.phase()), phase);
+        QCOMPARE(stop.distanceText(), distanceText);
+        QCOMPARE(stop.watching(), watching);
+        QCOMPARE(stop.geoCheckCount(), checks);
+        QCOMPARE(stop.content(),
+                 phase == TourStop::Arrived
+                     ? QStringLiteral("Chegou.")
+                     : QStringLiteral("Endereço:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"));
+    }
+
+    // What the stop reads from its item: the locale's texts, the item's own fields, the position.
+    void stopReadsItsItem_data()
+    {
+        QTest::addColumn<QVariantMap>("item");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("hasPosition");
+        QTest::addColumn<int>("stopIndex");
+        QTest::newRow("stop 0 in Portuguese") << stopAt(0) << "pt_BR"
+                                              << "Praça"
+                                              << "Endereço:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"
+                                              << true << 0;
+        QTest::newRow("stop 3 in English") << stopAt(3) << "en_US"
+                                           << "Square"
+                                           << "Endereço:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"
+                                           << true << 3;
+        QTest::newRow("a locale the item lacks")
+            << stopAt(0) << "es_ES"
+            << "" << QString("Endereço:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n") << true << 0;
+        QVariantMap noLines = stopAt(1);
+        noLines.insert("transportes", QVariantMap{{"transporte", QVariantList{"A", "", "B"}}});
+        noLines.remove("endereco");
+        QTest::newRow("several lines, no address") << noLines << "pt_BR"
+                                                   << "Praça"
+                                                   << "Transporte:\nA\nB\n"
+                                                   << true << 1;
+        QTest::newRow("zero latitude") << stopItem("0", "-47.9") << "pt_BR"
+                                       << "Praça"
+                                       << "Endereço:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"
+                                       << false << -1;
+        QTest::newRow("unreadable longitude") << stopItem("-15.78", "oeste") << "pt_BR"
+                                              << "Praça"
+                                              << "Endereço:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"
+                                              << false << -1;
+        QTest::newRow("empty item") << QVariantMap{} << "pt_BR"
+                                    << ""
+                                    << "" << false << -1;
+        QTest::newRow("somewhere else") << stopItem("-15.70000", "-47.90000") << "pt_BR"
+                                        << "Praça"
+                                        << "Endereço:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"
+                                        << true << -1;
+    }
+    void stopReadsItsItem()
+    {
+        QFETCH(QVariantMap, item);
+        QFETCH(QString, locale);
+        QFETCH(QString, title);
+        QFETCH(QString, content);
+        QFETCH(bool, hasPosition);
+        QFETCH(int, stopIndex);
+        TourStop stop;
+        stop.setLocale(locale);
+        stop.setPlace(item);
+        QCOMPARE(stop.title(), title);
+        QCOMPARE(stop.content(), content);
+        QCOMPARE(stop.hasPosition(), hasPosition);
+        QCOMPARE(stop.stopIndex(), stopIndex);
+        // a stop without a position is never watched
+        stop.start(false);
+        QCOMPARE(stop.watching(), hasPosition);
+    }
+
+    // A check-in counts only at the current stop while the tour is not over, before or after arrival.
+    void checkIn_data()
+    {
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("arrived");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("current stop after arrival") << 0 << 0 << true << 1 << "Próxima Atração";
+        QTest::newRow("current stop before arrival") << 2 << 2 << false << 3 << "Próxima Atração";
+        QTest::newRow("the last stop") << 4 << 4 << true << 5 << "Finalizar Passeio";
+        QTest::newRow("a later stop") << 2 << 0 << true << 0 << "";
+        QTest::newRow("an earlier stop") << 0 << 3 << true << 3 << "";
+        QTest::newRow("tour finished") << 4 << 5 << true << 5 << "";
+        QTest::newRow("step out of range") << 0 << -1 << true << -1 << "";
+    }
+    void checkIn()
+    {
+        QFETCH(int, stop);
+        QFETCH(int, step);
+        QFETCH(bool, arrived);
+        QFETCH(int, after);
+        QFETCH(QString, caption);
+        TourStop tour;
+        tour.setPlace(stopAt(stop));
+        tour.start(false);
+        if (arrived) {
+            tour.positionUpdate(coordPlaces[stop].latitude, coordPlaces[stop].longitude, 5);
+            tour.positionUpdate(coordPlaces[stop].latitude, coordPlaces[stop].longitude, 5);
+            QCOMPARE(tour.phase(), TourStop::Arrived);
+        }
+        QCOMPARE(tour.checkIn(step), after);
+        const bool counted = after != step;
+        QCOMPARE(tour.phase(),
+                 counted       ? TourStop::CheckedIn
+                     : arrived ? TourStop::Arrived
+                               : TourStop::Locating);
+        QCOMPARE(tour.nextCaption(), caption);
+        if (counted) {
+            QVERIFY(!tour.watching());
+            QCOMPARE(tour.content(), QStringLiteral("Chegou."));
+            QCOMPARE(tour.checkIn(after), after); // once only
+            QCOMPARE(tour.lastStop(), after == stopCount);
+        }
+    }
+
+    void finishEndsOnlyTheLastStop()
+    {
+        TourStop tour;
+        tour.setPlace(stopAt(1));
+        tour.finish();
+        QCOMPARE(tour.phase(), TourStop::Locating);
+        QCOMPARE(tour.checkIn(1), 2);
+        tour.finish(); // not the tour's last check-in
+        QCOMPARE(tour.phase(), TourStop::CheckedIn);
+
+        TourStop last;
+        last.setPlace(stopAt(4));
+        QCOMPARE(last.checkIn(4), 5);
+        last.finish();
+        QCOMPARE(last.phase(), TourStop::Finished);
+        QCOMPARE(last.title(), QStringLiteral("Fim do Passeio!"));
+        QCOMPARE(last.content(), QStringLiteral("Obrigado por visitar Valmira! Até a próxima!"));
+        QCOMPARE(last.photo(), GuidedTour::welcomePhoto());
+        QCOMPARE(last.nextCaption(), QString());
+    }
+
+    void denialEndsTheWatch()
+    {
+        TourStop tour;
+        tour.setPlace(stopAt(0));
+        QSignalSpy watching(&tour, &TourStop::watchingChanged);
+        tour.start(true); // denied before opening: never watches
+        QVERIFY(!tour.watching());
+        QVERIFY(tour.denied());
+        tour.positionUpdate(coordPlaces[0].latitude, coordPlaces[0].longitude, 5);
+        QCOMPARE(tour.geoCheckCount(), 0);
+
+        TourStop other;
+        other.setPlace(stopAt(0));
+        other.start(false);
+        QVERIFY(other.watching());
+        other.accessChanged(true);
+        QVERIFY(!other.watching());
+        other.accessChanged(false); // a new grant does not restart it
+        QVERIFY(!other.watching());
+        QVERIFY(!other.denied());
+        other.positionUpdate(coordPlaces[0].latitude, coordPlaces[0].longitude, 5);
+        QCOMPARE(other.geoCheckCount(), 0);
+        QCOMPARE(watching.size(), 0);
+    }
+
+    void stopMapLink()
+    {
+        TourStop tour;
+        tour.setPlace(stopAt(0));
+        QCOMPARE(tour.mapLink(), QString::fromUtf8(Settings::mapsHost) + "/maps/@-15.7835,-47.912,16z");
+        QCOMPARE(tour.photo(), QStringLiteral("../assets/img/fotos/p.jpg"));
     }
 
     // The recorded walk: well-formed sentences, one fix a second, passing every stop in tour order

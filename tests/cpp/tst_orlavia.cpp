@@ -44,6 +44,13 @@ private slots:
         QTest::newRow("step -3 ignored") << 14.0 << QList<double>{-3} << 14.0;
         QTest::newRow("step 2 applies") << 14.0 << QList<double>{2} << 16.0;
         QTest::newRow("step -2 applies") << 14.0 << QList<double>{-2} << 12.0;
+        // the band's edges, 11.2 and 19.6, are inside it, whatever the binary fractions give
+        QTest::newRow("13.2 down 2 reaches 11.2") << 13.2 << QList<double>{-2} << 11.2;
+        QTest::newRow("17.6 up 2 reaches 19.6") << 17.6 << QList<double>{2} << 19.6;
+        QTest::newRow("13.1 down 2 stays") << 13.1 << QList<double>{-2} << 13.1;
+        QTest::newRow("17.7 up 2 stays") << 17.7 << QList<double>{2} << 17.7;
+        QTest::newRow("12.2 down 1 reaches 11.2") << 12.2 << QList<double>{-1} << 11.2;
+        QTest::newRow("tenths do not drift") << 11.2 << QList<double>{1, 1, 1, 1, 1, 1, 1, 1} << 19.2;
     }
     void fontBand()
     {

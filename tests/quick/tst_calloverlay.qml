@@ -12,6 +12,8 @@ TestCase {
     AppHarness { id: app; testCase: testCase }
     function cleanup() { app.stop() }
 
+    Component { id: probeComponent; TextEdit { textFormat: TextEdit.PlainText; visible: false } }
+
     function rectOf(name) {
         const item = app.find(name)
         verify(item, name)
@@ -48,7 +50,7 @@ TestCase {
         compare([cancel.x, cancel.y, cancel.width, cancel.height], [226, message.height + 100, 80, 40])
         compare(ok.color, Qt.color("#00AF9B"))
         compare(app.find("textOK").text, "OK")
-        compare(app.find("textCancell").text, "Cancelar")
+        compare(app.find("textCancell").text, "Sair")
         const circle = rectOf("closeBttn")
         compare([circle.x + circle.width / 2, circle.y + circle.height / 2, circle.width], [576, 320, 60])
         compare(app.find("closeBttn").color, Qt.color("#A10113"))
@@ -112,6 +114,62 @@ TestCase {
         verify(message.height > shortHeight)
         compare(app.find("greenAreaOK").y, message.height + 100)
         compare(app.find("fadeArea").height, message.height + 245)
+    }
+
+    // Both captions in the overlay's text format: size 26, centred in their 80 x 40 buttons, however
+    // long the caption of the language.
+    function test_captions_data() {
+        return [ { tag: "pt", language: "pt_BR", cancel: "Sair" }, { tag: "en", language: "en_US", cancel: "Close" },
+                 { tag: "es", language: "es_ES", cancel: "Salir" } ]
+    }
+    function test_captions(data) {
+        app.start({ language: data.language })
+        Orlavia.discar("190")
+        for (const name of ["textOK", "textCancell"]) {
+            const caption = app.find(name)
+            compare(caption.font.pixelSize, 26, name)
+            compare(caption.fontSizeMode, Text.FixedSize, name)
+            compare(caption.horizontalAlignment, Text.AlignHCenter, name)
+            compare([caption.x, caption.y, caption.width, caption.height], [0, 3, 80, 40], name)
+            verify(caption.contentWidth <= 80, name + " fits its button: " + caption.contentWidth)
+        }
+        compare(app.find("textCancell").text, data.cancel)
+    }
+
+    // The question wraps between words, never inside the number: every character of a number stands
+    // on one line (a list of numbers may break between them).
+    function test_numberNeverBreaksInsideItself_data() {
+        return [
+            { tag: "480 wide", width: 480, height: 800, number: "+55 61 3325-5000", parts: ["+55 61 3325-5000"] },
+            { tag: "720 wide", width: 720, height: 1280, number: "+55 61 3325-5000", parts: ["+55 61 3325-5000"] },
+            { tag: "brackets", width: 480, height: 800, number: "(61) 3325 5000", parts: ["(61) 3325 5000"] },
+            { tag: "two numbers", width: 480, height: 800, number: "+55 61 3325-5000 / +55 61 3325-5001",
+              parts: ["+55 61 3325-5000", "+55 61 3325-5001"] }
+        ]
+    }
+    function test_numberNeverBreaksInsideItself(data) {
+        app.start({ width: data.width, height: data.height, language: "pt_BR" })
+        Orlavia.discar(data.number)
+        const message = app.find("text")
+        compare(message.text, "Deseja ligar para " + data.number + "?")
+        const question = app.find("question")
+        verify(question.lineCount >= 2, "the question wraps")
+        // the same text laid out the same way, where character positions can be read
+        const probe = createTemporaryObject(probeComponent, question, {
+            width: question.width, text: question.text, wrapMode: question.wrapMode })
+        probe.font = question.font
+        compare(probe.lineCount, question.lineCount)
+        let from = 0
+        for (const part of data.parts) {
+            const start = question.text.indexOf(part.substring(0, 3), from)
+            verify(start > 0, part)
+            const first = probe.positionToRectangle(start)
+            const last = probe.positionToRectangle(start + part.length - 1)
+            compare(last.y, first.y, part + " on one line")
+            from = start + part.length
+        }
+        compare(message.height, question.height)
+        compare(app.find("greenAreaOK").y, message.height + 100)
     }
 
     function test_secondDiscarIsIgnored() {

@@ -34,11 +34,27 @@ TestCase {
         Fakes.densityClass = 160
     }
 
-    function test_closeButtonIsRound() {
-        const skin = createTemporaryObject(closeComponent, testCase)
-        compare(skin.radiusX, 20)
-        compare(skin.radiusY, 20)
-        compare(app.findIn(skin, "rectButton").radius, 20)
+    // Half the final size, also where the size comes after the skin is made (a button's skin fills
+    // the button once it is laid out).
+    function test_closeButtonIsRound_data() {
+        return [ { tag: "skin 40 x 40", button: false, width: 40, height: 40, radius: 20 },
+                 { tag: "button 40 x 40", button: true, width: 40, height: 40, radius: 20 },
+                 { tag: "button resized to 64", button: true, width: 64, height: 64, radius: 32 } ]
+    }
+    function test_closeButtonIsRound(data) {
+        let skin
+        if (data.button) {
+            const button = createTemporaryObject(buttonComponent, testCase, { styleName: "close" })
+            button.width = data.width
+            button.height = data.height
+            skin = button.skin
+        } else {
+            skin = createTemporaryObject(closeComponent, testCase)
+        }
+        compare(skin.width, data.width)
+        compare(skin.radiusX, data.radius)
+        compare(skin.radiusY, data.radius)
+        compare(app.findIn(skin, "rectButton").radius, data.radius)
     }
 
     function test_skinStates_data() {
@@ -72,6 +88,35 @@ TestCase {
         }
     }
 
+    // The button is Qt Quick's AbstractButton underneath: a press shows the "down" face until the
+    // release, the keyboard presses it too, and a screen reader learns its role and caption.
+    function test_buttonPressKeysAndName() {
+        app.start({ language: "pt_BR" })
+        const button = createTemporaryObject(buttonComponent, app.screen, { styleName: "greenButton" })
+        let clicks = 0
+        button.clicked.connect(function() { clicks += 1 })
+        mousePress(button, 10, 10)
+        compare(button.skin.state, "down")
+        verify(button.pressed)
+        compare(app.findIn(button.skin, "rectButton").color, Qt.color("#00AF9B"))
+        mouseRelease(button, 10, 10)
+        compare(button.skin.state, "up")
+        compare(clicks, 1)
+        button.control.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        compare(clicks, 2)
+        keyClick(Qt.Key_Return)
+        compare(clicks, 3)
+        compare(button.control.Accessible.role, Accessible.Button)
+        compare(button.control.Accessible.name, "Go")
+        button.accessibleName = "Seguir"
+        compare(button.control.Accessible.name, "Seguir")
+        button.enabled = false
+        keyClick(Qt.Key_Space)
+        mouseClick(button)
+        compare(clicks, 3)
+    }
+
     function test_skinStartsDisabled() {
         const skin = Qt.createComponent("qrc:/Orlavia/qml/assets/skins/GreenButtonSkin.qml").createObject(testCase)
         compare(skin.state, "disabled")
@@ -90,6 +135,43 @@ TestCase {
         }
         for (const part of ["bkg", "navigationGroup", "titleGroup", "actionGroup", "titleDisplay"])
             verify(app.findIn(bar, part) !== null, "part " + part)
+    }
+
+    // The cancel button shows its whole caption: without an icon no room is kept for one. The
+    // question stands centred in the dialog, laid out without a binding loop.
+    function test_confirmationDialogLayout_data() {
+        return [ { tag: "pt_BR", language: "pt_BR" }, { tag: "en_US", language: "en_US" },
+                 { tag: "es_ES", language: "es_ES" } ]
+    }
+    function test_confirmationDialogLayout(data) {
+        app.start({ language: data.language })
+        Fakes.takeWarnings()
+        const dialog = dialogComponent.createObject(app.screen, { message: qsTrId("MENSAGEM_LIGACAO") })
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        waitForRendering(app.window.contentItem)
+        for (const name of ["bt_confirm", "bt_cancel"]) {
+            const button = app.findIn(dialog.contentItem, name)
+            const labels = Fakes.findAll(button, "labelDisplay").filter(function(l) { return l.visible })
+            verify(labels.length > 0, name)
+            const label = labels[0]
+            compare(label.width, label.implicitWidth, name + " shows its whole caption")
+            verify(!label.truncated, name)
+            const r = Fakes.mapRect(label, button)
+            fuzzyCompare(r.x + r.width / 2, button.width / 2, 1, name + " caption centred")
+        }
+        const message = app.findIn(dialog.contentItem, "message")
+        compare(message.width, dialog.availableWidth)
+        compare(message.horizontalAlignment, Text.AlignHCenter)
+        const m = Fakes.mapRect(message, dialog.contentItem)
+        fuzzyCompare(m.x + m.width / 2, dialog.contentItem.width / 2, 1)
+        // the dialog stands in the middle of its screen
+        const d = Fakes.mapRect(dialog.background, app.screen)
+        fuzzyCompare(d.x + d.width / 2, app.screen.width / 2, 1)
+        app.grab(Fakes.shotsDir + "/confirmation_dialog_" + data.language + ".png")
+        const loops = Fakes.takeWarnings().filter(function(w) { return w.indexOf("Binding loop") >= 0 })
+        compare(loops, [])
+        dialog.destroy()
     }
 
     function test_confirmationDialog_data() {

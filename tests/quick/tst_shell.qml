@@ -99,6 +99,22 @@ TestCase {
         compare(app.screenName, "HomeView")
     }
 
+    // A tap on the side menu's list below its entries selects none and closes the menu all the same.
+    function test_sideMenuTapBelowTheEntriesCloses() {
+        app.start({ language: "pt_BR" })
+        const application = app.find("application")
+        app.tap("menuIcon")
+        tryVerify(function() { return application.x === app.screen.menuWidth }, 2000)
+        const list = app.findIn(app.find("left_pane_menu"), "list")
+        const last = app.find("menuEntry_2")
+        const below = Fakes.mapRect(last, list)
+        verify(below.y + below.height + 40 < list.height, "room below the entries")
+        app.tap(list, list.width / 2, below.y + below.height + 30)
+        tryCompare(application, "x", 0, 2000)
+        compare(app.screenName, "HomeView")
+        compare(app.depth, 2)
+    }
+
     function test_languageRoundTrip() {
         app.start({ language: "en_US" })
         app.tap("languageButton")

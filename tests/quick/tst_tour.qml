@@ -41,13 +41,21 @@ TestCase {
         return app.waitForScreen("VisitaGuiadaItemView")
     }
 
+    function within(ancestor, item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === ancestor)
+                return true
+        }
+        return false
+    }
+
     // Taps a control of the stop screen once it is laid out, scrolled into view as a visitor would.
     function tapControl(name) {
         layOut()
         const item = typeof name === "string" ? app.find(name) : name
         verify(item, "no control " + name)
         const flick = app.find("flick")
-        if (flick) {
+        if (flick && within(flick, item)) {
             const r = Fakes.mapRect(item, flick)
             if (r.y + r.height > flick.height)
                 flick.contentY += r.y + r.height - flick.height
@@ -66,6 +74,20 @@ TestCase {
             body.forceLayout()
         if (conteudo)
             conteudo.forceLayout()
+    }
+
+    // After a check-in the next (or finish) button is on screen, whole, at the foot of the screen,
+    // although the description above it is long and nothing was scrolled.
+    function verifyOnScreenUnscrolled(button) {
+        verify(button && button.visible)
+        compare(app.find("flick").contentY, 0)
+        const screen = app.screen
+        tryVerify(function() {
+            const rect = Fakes.mapRect(button, screen)
+            return rect.y >= 0 && Math.round(rect.y + rect.height) === Math.round(screen.height - 16)
+        }, 1000, "the button at the foot of the screen")
+        const inWindow = Fakes.mapRect(button, app.window.contentItem)
+        verify(inWindow.y + inWindow.height <= app.window.height)
     }
 
     function send(lat, lon, accuracy) {
@@ -151,8 +173,11 @@ TestCase {
         tryVerify(function() { return list.built })
         verifyList(data.step)
         const b = app.find("place_0")
+        const group = app.find("group")
+        compare(group.height, list.height)   // the group fills the screen, 20 inside its edges
         compare(b.width, list.width - 40)
-        compare(b.height, Math.round(list.height / 10))
+        compare(b.height, group.height / 10)
+        compare(Fakes.mapRect(b, list).x, 20)
         compare(b.text, "Praça dos Três Sinos")
         // a disabled stop does not open
         if (data.step > 0) {
@@ -264,12 +289,7 @@ TestCase {
                 compare(next.text, "Próxima Atração")
                 compare(next.styleName, "redButton")
                 compare(next.width, app.find("body").width)
-                // at the foot of the screen, below the short description
-                const flick = app.find("flick")
-                tryVerify(function() {
-                    const rect = Fakes.mapRect(next, flick)
-                    return Math.round(rect.y + rect.height) === Math.round(flick.height - 20)
-                }, 1000, "next button at the foot")
+                verifyOnScreenUnscrolled(next)
                 tapControl(next)
                 app.waitForScreen("VisitaGuiadaListView")
                 tryVerify(function() { return app.screen.built })
@@ -277,6 +297,7 @@ TestCase {
         }
         verify(!app.find("btNext"))
         const end = app.find("end_tour")
+        verifyOnScreenUnscrolled(end)
         compare(end.text, "Finalizar Passeio")
         compare(end.styleName, "redButton")
         tapControl(end)
@@ -440,7 +461,6 @@ TestCase {
         send(c.latitude + 0.0002, c.longitude)
         app.grab(Fakes.shotsDir + "/tour_stop_arrived" + size)
         tapControl("place_checkin")
-        scrollToEnd()
         app.grab(Fakes.shotsDir + "/tour_stop_checked_in" + size)
         Orlavia.step = 4
         app.back()

@@ -121,6 +121,17 @@ QtObject {
         tap("leftIcon")
     }
 
+    // Fails the test when a control that a visitor can tap in the window as it is now (the screen,
+    // the action bar, an open overlay or dialog) carries no Accessible.role and Accessible.name;
+    // `what` names the place in the message (the top screen by default).
+    function checkAccessible(what) {
+        const unnamed = Fakes.unnamedControls(window)
+        let message = (what || screenName) + ": " + unnamed.length + " controls without an accessible name"
+        for (let i = 0; i < unnamed.length; ++i)
+            message += (i === 0 ? ": " : "; ") + unnamed[i]
+        testCase.verify(unnamed.length === 0, message)
+    }
+
     // Saves a PNG of the whole window.
     function grab(path) {
         window.update()  // a screen that does not change draws no new frame to wait for

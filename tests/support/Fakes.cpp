@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QtQuickTest/quicktest.h>
+#include <utility>
 
 namespace {
 Fakes *s_fakes = nullptr;
@@ -149,9 +150,15 @@ Platform Fakes::platform()
     return p;
 }
 
+// A runner started by hand, outside CTest, finds the fixtures and a folder for screenshots too.
+QString Fakes::fixturesDir() const
+{
+    return qEnvironmentVariable("ORLAVIA_FIXTURES", QStringLiteral(ORLAVIA_DEFAULT_FIXTURES));
+}
+
 QString Fakes::shotsDir() const
 {
-    const QString dir = qEnvironmentVariable("ORLAVIA_SHOTS", QStringLiteral("/tmp/orlavia-shots"));
+    const QString dir = qEnvironmentVariable("ORLAVIA_SHOTS", QStringLiteral(ORLAVIA_DEFAULT_SHOTS));
     QDir().mkpath(dir);
     return dir;
 }
@@ -298,6 +305,105 @@ QVariantList Fakes::findAll(QObject *root, const QString &objectName) const
 {
     QVariantList found;
     collect(root, objectName, found, false);
+    return found;
+}
+
+namespace {
+
+bool inherits(const QObject *object, const char *className)
+{
+    for (const QMetaObject *m = object->metaObject(); m; m = m->superClass()) {
+        if (qstrcmp(m->className(), className) == 0)
+            return true;
+    }
+    return false;
+}
+
+// What the Accessible attached properties say of an item: -1 ignored, 1 named with a role, 0 not.
+int accessibleState(const QObject *item)
+{
+    if (!item)
+        return 0;
+    const auto children = item->children();
+    for (const QObject *child : children) {
+        if (!inherits(child, "QQuickAccessibleAttached"))
+            continue;
+        if (child->property("ignored").toBool())
+            return -1;
+        const bool named = !child->property("name").toString().trimmed().isEmpty();
+        const bool hasRole = child->property("role").toInt() != 0; // QAccessible::NoRole
+        return named && hasRole ? 1 : 0;
+    }
+    return 0;
+}
+
+QString describe(const QObject *control, const QQuickItem *item)
+{
+    QStringList path;
+    for (const QQuickItem *p = item; p; p = p->parentItem()) {
+        if (!p->objectName().isEmpty())
+            path.prepend(p->objectName());
+    }
+    return QStringLiteral("%1 '%2' in %3")
+        .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName(),
+             path.join(QLatin1Char('/')));
+}
+
+void collectUnnamed(QQuickItem *item, QStringList &found)
+{
+    if (!item || !item->isVisible())
+        return;
+    const bool sized = item->width() > 0 && item->height() > 0;
+    // A mouse area's own `enabled` hides the item's: read both.
+    if (sized && item->isEnabled() && item->property("enabled").toBool()
+        && (inherits(item, "QQuickMouseArea") || inherits(item, "QQuickAbstractButton"))) {
+        int state = accessibleState(item);
+        if (state == 0 && inherits(item, "QQuickMouseArea"))
+            state = accessibleState(item->parentItem());
+        if (state == 0)
+            found.append(describe(item, item));
+    }
+    const auto objects = item->children();
+    for (const QObject *object : objects) {
+        if (sized && item->isEnabled() && inherits(object, "QQuickTapHandler")
+            && object->property("enabled").toBool() && accessibleState(item) == 0)
+            found.append(describe(object, item));
+    }
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectUnnamed(child, found);
+}
+
+} // namespace
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+QStringList warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+QStringList Fakes::takeWarnings()
+{
+    // Installed on first use, after the test runner's own handler, which it hands every message on to.
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(recordWarning);
+    return std::exchange(warnings, {});
+}
+
+QStringList Fakes::unnamedControls(QObject *root) const
+{
+    QStringList found;
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        collectUnnamed(window->contentItem(), found);
+    else
+        collectUnnamed(qobject_cast<QQuickItem *>(root), found);
     return found;
 }
 

@@ -99,11 +99,12 @@ class Fakes : public QObject
     Q_PROPERTY(int activeLocationSources READ activeLocationSources NOTIFY changed)
     Q_PROPERTY(qreal dpi READ dpi WRITE setDpi NOTIFY changed)
     Q_PROPERTY(int densityClass READ densityClass WRITE setDensityClass NOTIFY changed)
-    // Folders named by the test environment: ORLAVIA_FIXTURES (test packages), ORLAVIA_SHOTS (screenshots)
+    // Folders of the test packages and the screenshots: ORLAVIA_FIXTURES and ORLAVIA_SHOTS when set,
+    // otherwise the source tree's tests/fixtures and the build tree's shots.
     Q_PROPERTY(QString fixturesDir READ fixturesDir CONSTANT)
     Q_PROPERTY(QString shotsDir READ shotsDir CONSTANT)
 public:
-    QString fixturesDir() const { return qEnvironmentVariable("ORLAVIA_FIXTURES"); }
+    QString fixturesDir() const;
     QString shotsDir() const;
     explicit Fakes(QObject *parent); // no default constructor: QML gets the one instance through create()
     static Fakes *instance();
@@ -139,6 +140,14 @@ public:
     Q_INVOKABLE QVariantList findAll(QObject *root, const QString &objectName) const;
     // Item rectangle in the coordinates of another item (or of the scene when null).
     Q_INVOKABLE QRectF mapRect(QObject *item, QObject *to = nullptr) const;
+    // The controls below root (a window or an item) that a visitor can tap, visible and enabled
+    // mouse areas, tap handlers and buttons, that carry no Accessible.name and Accessible.role of
+    // their own (or, for an area or a handler, on the item they sit on), each described by its type,
+    // its objectName and the objectNames above it. Controls marked Accessible.ignored are left out.
+    Q_INVOKABLE QStringList unnamedControls(QObject *root) const;
+    // The warnings logged since the last call (binding loops, failed assignments...), passed on to
+    // the test's own log as well.
+    Q_INVOKABLE QStringList takeWarnings();
     Q_INVOKABLE void notify() { emit changed(); }
 
     // QML warnings (binding errors, type errors, failed assignments) printed since the test called

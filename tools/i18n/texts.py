@@ -8,7 +8,8 @@ from xml.sax.saxutils import escape
 TEXTS = [
     # call confirmation overlay
     ("CONFIRMAR_LIGACAO", "Deseja ligar para", "Do you want to call", "¿Desea llamar al"),
-    ("SAIR", "Cancelar", "Cancel", "Cancelar"),
+    # the cancel caption of the call overlay: short enough for its 80-pixel button at size 26
+    ("SAIR", "Sair", "Close", "Salir"),
     # home tiles
     ("GUIA_CIDADE", "Guia da Cidade", "City Guide", "Guía de la Ciudad"),
     ("AJUDA_TURISTAS", "Ajuda ao Turista", "Visitor Help", "Ayuda al Turista"),

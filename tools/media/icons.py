@@ -37,7 +37,7 @@ ICONS = {
     "appbar.calendar.day.png": ("calendar-today", 96, 1.0),
     "appbar.chevron.right.png": ("chevron-right", 96, 1.0),
     "appbar.chevron.left.png": ("chevron-left", 96, 1.0),
-    "appbar.cog.png": ("web", 96, 1.0),
+    "appbar.cog.png": ("cog", 96, 1.0),
     "appbar.list.png": ("menu", 96, 1.0),
     "appbar.speaker.png": ("volume-high", 96, 1.0),
     "appbar.magnify.png": ("magnify", 96, 1.0),

@@ -5,9 +5,10 @@ Scans every dao/*.xml for `foto` elements ("../assets/img/fotos/NAME.jpg") and
 draws, for each distinct path, an illustration of its place: a sky whose
 palette (dawn, noon, sunset, night) is chosen from the file name, the sun or
 the moon, distant hills of the plateau, a ground fitting the place (plaza,
-grass, lake), a subject inferred from the words of the record's Portuguese
-title (church, tower, museum, market, park, stadium, bridge...) and the
-place's name in a caption band. The tour's welcome photo,
+grass, lake) and a subject inferred from the words of the record's Portuguese
+title (church, tower, museum, library, gallery, cinema, zoo, market, park,
+stadium, bridge...). The pictures carry no text: the screens show the place's
+name in the visitor's language beside them. The tour's welcome photo,
 visita_guiada_boas_vindas.jpg (Praça dos Três Sinos), is always written.
 
 Run from the repo root; safe to re-run at any time. Files of the folder that
@@ -29,7 +30,6 @@ import skyline  # noqa: E402
 
 W, H = 960, 640
 G = 452            # ground line
-BAND = 88          # caption band height
 PREFIX = "../assets/img/fotos/"
 WELCOME = ("visita_guiada_boas_vindas", "Praça dos Três Sinos", "Centro Histórico")
 
@@ -64,6 +64,16 @@ PALETTE_ORDER = ("dawn", "noon", "sunset", "night")
 # the kind listed first. Words are accent-free and lower case.
 KINDS = [
     ("square_bells", ("tres sinos",)),
+    # places that a generic subject would draw like others: each gets one of its own
+    ("football_museum", ("museu do futebol",)),
+    ("art", ("museu de arte", "galeria", "galpao das artes", "atelie*", "arte contemporanea",
+             "circuito das artes")),
+    ("library", ("biblioteca", "arquivo")),
+    ("cinema", ("cine", "cinema")),
+    ("zoo", ("zoologico",)),
+    ("eco_park", ("parque ecologico", "reserva ecologica", "reserva", "ilha dos passaros")),
+    ("colonial", ("solar", "casa do artesao", "casa do choro", "artesao*")),
+    ("rock", ("pedra",)),
     ("garden", ("jardim botanico", "orquidario", "estufa", "viveiro*", "roseiral")),
     ("fair", ("feira*", "artesanato", "bazar")),
     ("airport", ("aeroporto", "aeroclube", "hangar", "aeroportuario")),
@@ -78,14 +88,14 @@ KINDS = [
     ("church", ("catedral", "igreja", "santuario", "capela", "paroquia", "basilica", "mosteiro", "templo",
                 "ermida", "convento", "religios*", "fe", "sacro", "sacra")),
     ("tower", ("torre",)),
-    ("theatre", ("teatro", "cinema", "auditorio", "concha acustica", "casa de show*", "opera", "musica*",
+    ("theatre", ("teatro", "auditorio", "sala de concertos", "concha acustica", "casa de show*", "opera", "musica*",
                  "danca", "show", "shows")),
     ("monument", ("memorial", "monumento*", "obelisco", "marco", "estatua", "mausoleu", "pioneiros")),
-    ("museum", ("museu", "galeria", "pinacoteca", "centro cultural", "espaco cultural", "cultura*",
-                "biblioteca", "arquivo", "planetario", "universidade", "historia", "arte", "artes",
+    ("museum", ("museu", "pinacoteca", "centro cultural", "espaco cultural", "cultura*",
+                "planetario", "universidade", "historia", "arte", "artes",
                 "casa de")),
     ("palace", ("palacio", "congresso", "assembleia", "camara", "tribunal", "ministerio*", "esplanada",
-                "prefeitura", "governo", "convencoes", "embaixada*", "eixo monumental", "poderes",
+                "prefeitura", "governo", "convencoes", "forum", "justica", "embaixada*", "eixo monumental", "poderes",
                 "arquitetura*", "civic*", "modernis*")),
     ("market", ("mercado", "shopping", "compras", "emporio", "loja", "lojas")),
     ("restaurant", ("restaurante*", "bar", "bares", "cafe", "cafes", "gastronom*", "churrascaria", "boteco*",
@@ -733,6 +743,313 @@ def s_restaurant(rng, m, cx, title):
     return "".join(out)
 
 
+def s_library(rng, m, cx, title):
+    """A long reading hall whose glass front shows the shelves: rows of coloured book spines, and an
+    open book carved in stone on the steps."""
+    w, h = 460, 170
+    x = cx - w / 2
+    out = [R(x - 20, G - 16, w + 40, 16, m["shade"]), R(x - 10, G - 28, w + 20, 12, m["wall"])]
+    out.append(R(x, G - h - 28, w, h, m["wall"]))
+    out.append(R(x - 16, G - h - 50, w + 32, 22, m["roof"]))
+    glass = R(x + 24, G - h - 6, w - 48, h - 40, m["win"])
+    out.append(glass)
+    shelf_w = w - 60
+    for row in range(4):
+        y = G - h - 2 + row * (h - 48) / 4.0
+        bx = x + 30
+        rh = (h - 48) / 4.0 - 8
+        out.append(R(x + 28, y + rh, shelf_w + 4, 3, m["shade"]))
+        while bx < x + 30 + shelf_w - 6:
+            bw = rng.uniform(6, 12)
+            bh = rh * rng.uniform(0.7, 1.0)
+            col = m["accent"][rng.randint(0, 3)] if rng.random() < 0.7 else m["wall"]
+            out.append(R(bx, y + rh - bh, bw - 1.5, bh, col, ' opacity="%.2f"' % (0.75 if lit_share(m) < 0.3
+                                                                                 else 0.95)))
+            bx += bw
+    for i in range(9):
+        px = x + 24 + i * (w - 48) / 8.0
+        out.append(R(px - 3, G - h - 6, 6, h - 40, m["wall"]))
+    # the open book
+    bx, by = cx, G + 60
+    out.append(R(bx - 70, by, 140, 18, m["shade"]))
+    out.append(P("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z"
+                 % (bx, by, bx - 40, by - 30, bx - 80, by - 16, bx - 80, by - 2, bx - 40, by - 16, bx, by),
+                 mk.mix(m["wall"], "#FFFFFF", 0.3)))
+    out.append(P("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z"
+                 % (bx, by, bx + 40, by - 30, bx + 80, by - 16, bx + 80, by - 2, bx + 40, by - 16, bx, by),
+                 m["wall"]))
+    return "".join(out)
+
+
+def s_art(rng, m, cx, title):
+    """A white gallery with a great window of framed paintings and a tall sculpture of stacked shapes."""
+    w, h = 400, 190
+    x = cx - w / 2 - 60
+    out = [R(x, G - h, w, h, mk.mix(m["wall"], "#FFFFFF", 0.25)), R(x + w - 70, G - h, 70, h, m["shade"])]
+    if "galpao" in plain(title) or "atelie" in plain(title):
+        # a converted warehouse: a sawtooth roof of north lights
+        teeth = 5
+        tw = (w + 20) / teeth
+        for k in range(teeth):
+            tx = x - 10 + k * tw
+            out.append(P("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (tx, G - h, tx + tw, G - h - 56, tx + tw, G - h),
+                         m["roof"]))
+            out.append(R(tx + tw - 10, G - h - 50, 8, 50, m["lit"] if lit_share(m) > 0.3 else m["win"]))
+    else:
+        out.append(P("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L%.1f,%.1f Z" % (x - 10, G - h, x + w / 2, G - h - 70,
+                                                                      x + w + 10, G - h, x - 10, G - h), m["roof"]))
+    out.append(R(x + 24, G - h + 30, w - 120, h - 60, m["win"]))
+    for i in range(3):
+        fx = x + 40 + i * ((w - 150) / 3.0)
+        fw, fh = (w - 150) / 3.0 - 16, h - 100
+        out.append(R(fx - 4, G - h + 46, fw + 8, fh + 8, "#C9A24B"))
+        out.append(R(fx, G - h + 50, fw, fh, mk.mix(m["accent"][i % 4], "#FFFFFF", 0.2)))
+        out.append(C(fx + fw * rng.uniform(0.3, 0.7), G - h + 50 + fh * rng.uniform(0.3, 0.6), fw * 0.22,
+                     m["accent"][(i + 1) % 4]))
+        out.append(P("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (fx, G - h + 50 + fh, fx + fw * 0.5,
+                                                            G - h + 50 + fh * 0.45, fx + fw, G - h + 50 + fh),
+                     m["accent"][(i + 2) % 4]))
+    # the sculpture in front
+    sx = cx + 230
+    out.append(R(sx - 40, G - 20, 80, 20, m["shade"]))
+    y = G - 20
+    for k, (shape, size) in enumerate((("sq", 56), ("ci", 30), ("tr", 60), ("ci", 22))):
+        col = m["accent"][k % 4]
+        if shape == "sq":
+            out.append(R(sx - size / 2, y - size, size, size, col))
+            y -= size
+        elif shape == "ci":
+            out.append(C(sx, y - size, size, col))
+            y -= 2 * size
+        else:
+            out.append(P("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (sx - size / 2, y, sx, y - size * 1.2, sx + size / 2,
+                                                                y), col))
+            y -= size * 1.2
+    return "".join(out)
+
+
+def s_football_museum(rng, m, cx, title):
+    """A museum hall behind a giant football on a plinth and a goal with its net."""
+    w, h = 380, 150
+    x = cx - w / 2 + 60
+    out = [R(x, G - h, w, h, m["wall"]), R(x + w * 0.75, G - h, w * 0.25, h, m["shade"])]
+    out.append(R(x - 10, G - h - 16, w + 20, 16, m["roof"]))
+    out.append(window_grid(x + 20, G - h + 24, w * 0.7, 70, 8, 2, m, rng, lit_share(m)))
+    for i in range(5):
+        out.append(R(x + 30 + i * 70, G - h - 48, 3, 32, m["ink"]))
+        out.append(P("M%.1f,%.1f l26,8 l-26,8 Z" % (x + 33 + i * 70, G - h - 48), m["accent"][i % 4]))
+    # the goal
+    gx = x - 200
+    net = []
+    for i in range(9):
+        net.append("M%.1f,%d V%d" % (gx + i * 20, G - 110, G))
+    for j in range(6):
+        net.append("M%.1f,%d H%.1f" % (gx, G - 110 + j * 20, gx + 160))
+    out.append('<path d="%s" stroke="#FFFFFF" stroke-width="1.5" opacity="0.55"/>' % " ".join(net))
+    out.append('<path d="M%.1f,%d V%d H%.1f V%d" fill="none" stroke="#FFFFFF" stroke-width="7"/>'
+               % (gx, G, G - 112, gx + 160, G))
+    # the ball on its plinth
+    bx, by, r = x + w * 0.42, G + 10, 62
+    out.append(R(bx - 50, by - 4, 100, 44, m["shade"]) + R(bx - 56, by + 36, 112, 10, m["wall"]))
+    out.append(C(bx, by - r, r, "#F7F7F2"))
+    out.append(P("M%.1f,%.1f l18,13 l-7,21 h-22 l-7,-21 Z" % (bx, by - r - 22), "#1C1C24"))
+    for a in range(5):
+        ang = math.radians(-90 + a * 72)
+        px, py = bx + math.cos(ang) * r * 0.78, by - r + math.sin(ang) * r * 0.78
+        out.append(C(px, py, 11, "#1C1C24"))
+    out.append(C(bx, by - r, r, "none", ' stroke="%s" stroke-width="3"' % m["ink"]))
+    return "".join(out)
+
+
+def s_cinema(rng, m, cx, title):
+    """A street cinema of the old kind: a stepped facade, a marquee ringed with bulbs, posters on both
+    sides of the doors and a tall blade of lights above."""
+    w, h = 320, 210
+    x = cx - w / 2
+    out = [R(x, G - h, w, h, m["wall"]), R(x + w * 0.8, G - h, w * 0.2, h, m["shade"])]
+    out.append(R(x + 30, G - h - 30, w - 60, 30, m["wall"]) + R(x + 80, G - h - 56, w - 160, 26, m["wall"]))
+    # the blade
+    out.append(R(cx - 22, G - h - 190, 44, 170, m["roof"]))
+    for k in range(9):
+        out.append(C(cx, G - h - 176 + k * 19, 6, m["lit"]))
+    # marquee
+    out.append(P("M%.1f,%d h%.1f l-26,34 h-%.1f Z" % (x - 20, G - 132, w + 40, w - 12), m["roof"]))
+    for k in range(24):
+        out.append(C(x - 12 + k * (w + 24) / 23.0, G - 128, 3.5, m["lit"]))
+    out.append(R(x + 30, G - 124, w - 60, 18, m["accent"][1], ' opacity="0.9"'))
+    # doors and posters
+    out.append(R(cx - 50, G - 90, 100, 90, m["win"]))
+    out.append(R(cx - 2, G - 90, 4, 90, m["wall"]))
+    for side in (-1, 1):
+        px = cx + side * 105 - 30
+        out.append(R(px - 4, G - 96, 68, 86, "#C9A24B"))
+        out.append(R(px, G - 92, 60, 78, m["accent"][(2 + side) % 4]))
+        out.append(C(px + 30, G - 60, 16, mk.mix(m["accent"][(3 + side) % 4], "#FFFFFF", 0.3)))
+    # a film reel on the facade
+    rx, ry = cx, G - h + 40
+    out.append(C(rx, ry, 30, m["ink"]))
+    for a in range(5):
+        ang = math.radians(a * 72)
+        out.append(C(rx + math.cos(ang) * 16, ry + math.sin(ang) * 16, 6, m["wall"]))
+    return "".join(out)
+
+
+def giraffe(x, base, s, colour, spots):
+    body = P("M%.1f,%.1f h%.1f v-%.1f h-%.1f Z" % (x, base - 60 * s, 70 * s, 30 * s, 70 * s), colour)
+    legs = "".join(R(x + dx * s, base - 60 * s, 6 * s, 60 * s, colour) for dx in (2, 14, 52, 62))
+    neck = P("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x + 56 * s, base - 86 * s, x + 80 * s,
+                                                               base - 170 * s, x + 92 * s, base - 166 * s,
+                                                               x + 70 * s, base - 80 * s), colour)
+    head = P("M%.1f,%.1f l22,6 l-2,10 l-24,-4 Z" % (x + 78 * s, base - 176 * s), colour)
+    dots = "".join(C(x + dx * s, base - dy * s, 5 * s, spots) for dx, dy in ((14, 76), (34, 72), (52, 78),
+                                                                            (70, 110), (78, 140)))
+    return body + legs + neck + head + dots
+
+
+def elephant(x, base, s, colour):
+    body = '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"/>' % (x, base - 62 * s, 60 * s, 40 * s,
+                                                                           colour)
+    legs = "".join(R(x + dx * s, base - 40 * s, 18 * s, 40 * s, colour) for dx in (-50, -24, 12, 34))
+    head = C(x + 58 * s, base - 76 * s, 28 * s, colour)
+    trunk = ('<path d="M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" fill="none" stroke="%s" stroke-width="%.1f" '
+             'stroke-linecap="round"/>' % (x + 78 * s, base - 70 * s, 14 * s, 30 * s, 4 * s, 60 * s, colour,
+                                           12 * s))
+    ear = '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s" opacity="0.8"/>' % (
+        x + 44 * s, base - 78 * s, 16 * s, 24 * s, mk.mix(colour, "#000000", 0.2))
+    return body + legs + head + trunk + ear
+
+
+def s_zoo(rng, m, cx, title):
+    """Open enclosures: a giraffe by the acacias, an elephant at the pond, a wooden fence in front."""
+    out = []
+    out.append('<ellipse cx="%.1f" cy="%d" rx="170" ry="26" fill="url(#water)"/>' % (cx + 170, G + 40))
+    for x in (110, 330, 820):
+        s = rng.uniform(70, 95)
+        out.append(R(x - 5, G - s * 1.2, 10, s * 1.2, m["trunk"]))
+        out.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"/>' % (x, G - s * 1.25, s * 0.9,
+                                                                                   s * 0.28, m["leaf"]))
+    hide = "#D9A441" if m is PALETTES["noon"] or m is PALETTES["dawn"] else mk.mix("#D9A441", m["leaf"], 0.45)
+    out.append(giraffe(cx - 250, G + 30, 1.25, hide, mk.mix(hide, "#6B3A12", 0.6)))
+    out.append(elephant(cx + 130, G + 30, 1.2, mk.mix("#8C8C94", m["shade"], 0.35)))
+    fence = []
+    for i in range(25):
+        fx = -10 + i * 41
+        fence.append(R(fx, G + 90, 8, 70, m["roof"]))
+    fence.append(R(-10, G + 104, W + 20, 7, m["roof"]) + R(-10, G + 132, W + 20, 7, m["roof"]))
+    out.append("".join(fence))
+    out.append(people(rng, 140, 820, H - 10, m, 4))
+    return "".join(out)
+
+
+def s_eco_park(rng, m, cx, title):
+    """A wetland reserve: a pond among reeds, a wooden boardwalk across it, a bird-watching tower and
+    herons wading."""
+    out = ['<path d="M-10,%d C200,%d 700,%d 970,%d L970,%d L-10,%d Z" fill="url(#water)"/>'
+           % (G + 40, G + 10, G + 70, G + 30, H, H)]
+    for _ in range(60):
+        x = rng.uniform(-10, 970)
+        y = G + rng.uniform(20, 60) if rng.random() < 0.6 else rng.uniform(G + 120, H)
+        hgt = rng.uniform(20, 50)
+        out.append('<path d="M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" fill="none" stroke="%s" stroke-width="2.5"/>'
+                   % (x, y, rng.uniform(-6, 6), -hgt / 2, rng.uniform(-10, 10), -hgt,
+                      m["leaf2"] if rng.random() < 0.5 else m["leaf"]))
+    # boardwalk
+    out.append(P("M-10,%d L970,%d L970,%d L-10,%d Z" % (G + 130, G + 100, G + 114, G + 146), m["roof"]))
+    for i in range(14):
+        px = 20 + i * 70
+        out.append(R(px, G + 140 - i * 2.2, 6, 50, m["roof"]))
+    if "ilha" in plain(title):
+        # an island of trees in the lake, birds circling over it
+        out.append('<ellipse cx="%.1f" cy="%d" rx="230" ry="34" fill="%s"/>' % (cx + 160, G + 46, m["grass"][1]))
+        for k in range(6):
+            out.append(tree(cx + 20 + k * 52, G + 40 + (k % 2) * 8, rng.uniform(55, 80), m, rng,
+                            rng.choice(("round", "palm", "ipe"))))
+        out.append(birds(rng, m, 14))
+        return "".join(out)
+    # watch tower
+    tx = cx + 250
+    out.append(R(tx - 40, G - 150, 6, 240, m["roof"]) + R(tx + 34, G - 150, 6, 240, m["roof"]))
+    out.append(R(tx - 48, G - 160, 96, 14, m["roof"]))
+    out.append(P("M%.1f,%d L%.1f,%d L%.1f,%d Z" % (tx - 60, G - 160, tx, G - 210, tx + 60, G - 160), m["trunk"]))
+    out.append('<path d="M%.1f,%d L%.1f,%d M%.1f,%d L%.1f,%d" stroke="%s" stroke-width="4"/>'
+               % (tx - 37, G - 146, tx + 37, G + 60, tx + 37, G - 146, tx - 37, G + 60, m["roof"]))
+    # herons
+    white = mk.mix("#FFFFFF", m["wall"], 0.25 if m is PALETTES["night"] else 0.0)
+    for hx in (cx - 260, cx - 120, cx + 60):
+        hy = G + 70
+        out.append('<ellipse cx="%.1f" cy="%.1f" rx="22" ry="11" fill="%s"/>' % (hx, hy - 40, white))
+        out.append('<path d="M%.1f,%.1f q8,-30 -4,-46 q10,-6 22,2" fill="none" stroke="%s" stroke-width="5" '
+                   'stroke-linecap="round"/>' % (hx + 14, hy - 44, white))
+        out.append('<path d="M%.1f,%.1f v36 M%.1f,%.1f v36" stroke="%s" stroke-width="2"/>'
+                   % (hx - 4, hy - 30, hx + 4, hy - 30, m["ink"]))
+    for x in (60, 170, 880):
+        out.append(tree(x, G + 8, rng.uniform(60, 85), m, rng, rng.choice(("ipe", "round"))))
+    return "".join(out)
+
+
+def s_colonial(rng, m, cx, title):
+    """A row of old village houses: whitewashed and coloured fronts, tiled roofs, arched doors with
+    painted frames, a lantern on a bracket."""
+    out = []
+    fronts = ("#F2E7D3", "#E9C46A", "#8FB8D8", "#E98A7B", "#F4F0EA")
+    x = 60.0
+    k = 0
+    while x < 900:
+        w = rng.uniform(130, 180)
+        h = rng.uniform(120, 160)
+        front = fronts[(k + rng.randint(0, 4)) % len(fronts)]
+        if m is PALETTES["night"] or m is PALETTES["sunset"]:
+            front = mk.mix(front, m["wall"], 0.55)
+        frame = m["accent"][k % 4]
+        out.append(R(x, G - h, w, h, front))
+        out.append(P("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - 10, G - h, x + 14, G - h - 34,
+                                                                       x + w - 14, G - h - 34, x + w + 10, G - h),
+                     m["roof"]))
+        dx = x + w / 2 - 18
+        out.append(P("M%.1f,%d v-60 a18,18 0 0 1 36,0 v60 Z" % (dx - 4, G), frame))
+        out.append(P("M%.1f,%d v-56 a14,14 0 0 1 28,0 v56 Z" % (dx, G), m["win"]))
+        for wx in (x + 16, x + w - 44):
+            out.append(R(wx - 3, G - h + 26, 34, 42, frame))
+            out.append(R(wx, G - h + 29, 28, 36, m["lit"] if lit_share(m) > 0.3 and rng.random() < 0.7
+                         else m["win"]))
+        out.append(R(x, G - 14, w, 14, m["shade"], ' opacity="0.6"'))
+        x += w + 8
+        k += 1
+    lx = cx + 40
+    out.append(R(lx - 22, G - 150, 24, 4, m["ink"]) + R(lx - 26, G - 146, 10, 20, m["ink"])
+               + R(lx - 24, G - 144, 6, 14, m["lit"]))
+    out.append(people(rng, 100, 860, G + 60, m, 5))
+    return "".join(out)
+
+
+def s_rock(rng, m, cx, title):
+    """A great granite boulder on a grassy rise, the sun low behind it."""
+    out = ['<path d="M-10,%d Q%.1f,%d 970,%d L970,%d L-10,%d Z" fill="%s"/>'
+           % (G + 30, cx, G - 90, G + 40, H, H, m["grass"][0])]
+    rock = mk.mix("#9A8F86", m["shade"], 0.35)
+    outline = ("M%.1f,%d C%.1f,%d %.1f,%d %.1f,%d C%.1f,%d %.1f,%d %.1f,%d Z"
+               % (cx - 190, G - 5, cx - 200, G - 215, cx + 60, G - 285, cx + 170, G - 145,
+                  cx + 230, G - 60, cx + 200, G - 5, cx - 190, G - 5))
+    out.append(P(outline, rock))
+    # its foot in shade, inside the rock's own outline
+    out.append('<clipPath id="rockside"><path d="%s"/></clipPath>' % outline)
+    out.append('<ellipse cx="%.1f" cy="%d" rx="260" ry="70" fill="%s" clip-path="url(#rockside)"/>'
+               % (cx, G + 10, mk.mix(rock, "#000000", 0.25)))
+    for _ in range(6):
+        x0 = cx + rng.uniform(-150, 120)
+        y0 = G - rng.uniform(60, 210)
+        out.append('<path d="M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" fill="none" stroke="%s" stroke-width="2" '
+                   'opacity="0.4"/>' % (x0, y0, rng.uniform(10, 30), rng.uniform(-10, 10), rng.uniform(30, 60),
+                                        rng.uniform(-6, 6), mk.mix(rock, "#000000", 0.4)))
+    for x in (90, 200, 780, 880):
+        out.append(tree(x, G + 40, rng.uniform(50, 75), m, rng, rng.choice(("ipe", "round"))))
+    out.append('<path d="M%.1f,%d C%.1f,%d %.1f,%d %.1f,%d" fill="none" stroke="%s" stroke-width="8" '
+               'stroke-linecap="round"/>' % (cx - 60, H, cx - 140, G + 120, cx + 40, G + 70, cx - 30, G - 40,
+                                            m["plaza"][0]))
+    out.append(people(rng, cx + 200, cx + 300, G + 10, m, 2))
+    return "".join(out)
+
+
 def s_city(rng, m, cx, title):
     rects = skyline.buildings(rng, 40, 920, 90, 260, 50, 110, (6, 20))
     out = []
@@ -751,15 +1068,18 @@ SUBJECTS = {
     "lake": s_lake, "waterfall": s_waterfall, "mountain": s_mountain, "viewpoint": s_viewpoint,
     "theatre": s_theatre, "palace": s_palace, "square": s_square, "square_bells": s_square_bells,
     "airport": s_airport, "station": s_station, "restaurant": s_restaurant, "city": s_city,
+    "library": s_library, "art": s_art, "football_museum": s_football_museum, "cinema": s_cinema,
+    "zoo": s_zoo, "eco_park": s_eco_park, "colonial": s_colonial, "rock": s_rock,
 }
 GROUND = {
     "lake": "water", "bridge": "water", "viewpoint": "water", "waterfall": "water",
     "park": "grass", "garden": "grass", "mountain": "grass", "stadium": "grass",
+    "zoo": "grass", "eco_park": "grass", "football_museum": "grass", "rock": "grass",
 }
 
 
 FOREGROUND = ("church", "museum", "monument", "palace", "theatre", "market", "tower", "station", "city",
-              "airport")
+              "airport", "library", "art", "cinema")
 
 
 def foreground(rng, m, cx):
@@ -777,9 +1097,9 @@ def foreground(rng, m, cx):
 
 def choose_palette(rng, kind, title):
     weights = [3, 4, 3, 2]
-    if kind in ("restaurant", "theatre", "fair") or has_word(title, NIGHT_WORDS):
+    if kind in ("restaurant", "theatre", "fair", "cinema") or has_word(title, NIGHT_WORDS):
         weights = [1, 2, 4, 5]
-    if kind in ("park", "garden", "waterfall", "mountain"):
+    if kind in ("park", "garden", "waterfall", "mountain", "zoo", "eco_park"):
         weights = [4, 5, 3, 1]
     r = rng.uniform(0, sum(weights))
     for name, wgt in zip(PALETTE_ORDER, weights):
@@ -805,25 +1125,6 @@ def hills(rng, m, base, colour, amp, opacity=1.0):
     return '<polygon fill="%s" opacity="%.2f" points="%s"/>' % (colour, opacity, " ".join(pts))
 
 
-def caption_font():
-    from PIL import ImageFont
-    for path in ("/usr/share/fonts/truetype/lato/Lato-Bold.ttf",
-                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"):
-        if os.path.exists(path):
-            return path
-    return None
-
-
-_FONT = caption_font()
-
-
-def text_width(text, size):
-    if not _FONT:
-        return len(text) * size * 0.55
-    from PIL import ImageFont
-    return ImageFont.truetype(_FONT, size).getlength(text)
-
-
 def photo_svg(name, title, district):
     rng = mk.seeded("foto:" + name)
     kind = kind_of(title, name)
@@ -840,9 +1141,6 @@ def photo_svg(name, title, district):
 </radialGradient>
 <linearGradient id="water" x1="0" y1="0" x2="0" y2="1">
  <stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>
-</linearGradient>
-<linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
- <stop offset="0" stop-color="#000000" stop-opacity="0.35"/><stop offset="1" stop-color="#000000" stop-opacity="0.72"/>
 </linearGradient>
 <filter id="blur" x="-30%%" y="-100%%" width="160%%" height="300%%"><feGaussianBlur stdDeviation="6"/></filter>
 </defs>''' % (sky[0], sky[1], sky[2], m["glow"], m["glow"], m["water"][0], m["water"][1]))
@@ -913,31 +1211,12 @@ def photo_svg(name, title, district):
         if water_front:
             parts.append(R(0, G, W, 60, "url(#water)"))
     cx = W / 2 + rng.uniform(-90, 90)
-    if kind in ("fair", "bridge", "mountain", "city", "park", "lake"):
+    if kind in ("fair", "bridge", "mountain", "city", "park", "lake", "zoo", "eco_park", "colonial"):
         cx = W / 2
     parts.append(SUBJECTS[kind](rng, m, cx, title))
     if kind in FOREGROUND:
         parts.append(foreground(rng, m, cx))
 
-    # caption band
-    room = W - 100
-    size = 38
-    while size > 22 and text_width(title, size) > room:
-        size -= 1
-    shown = title
-    if text_width(title, size) > room:
-        while text_width(shown + "…", size) > room and len(shown) > 4:
-            shown = shown[:-1]
-        shown = shown.rstrip() + "…"
-    parts.append(R(0, H - BAND, W, BAND, "url(#band)"))
-    parts.append(R(40, H - BAND + 20, 5, BAND - 40, m["accent"][0]))
-    sub = district or "Valmira"
-    if sub != "Valmira":
-        sub = sub + " · Valmira"
-    parts.append('<text x="62" y="%d" font-family="%s" font-weight="700" font-size="%d" fill="#FFFFFF">%s</text>'
-                 % (H - BAND + 47, mk.SANS, size, mk.esc(shown)))
-    parts.append('<text x="63" y="%d" font-family="%s" font-size="17" letter-spacing="1" fill="#FFFFFF" '
-                 'opacity="0.78">%s</text>' % (H - 16, mk.SANS, mk.esc(sub)))
     parts.append("</svg>")
     return "".join(parts), kind, pal
 

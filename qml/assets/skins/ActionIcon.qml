@@ -1,12 +1,18 @@
 import QtQuick
+import QtQuick.Templates as T
+import Orlavia
 
-// A tappable picture of the action bar.
-Item {
+// A tappable picture of the action bar. `text` is not drawn: it is the name a screen reader
+// announces for the picture.
+T.AbstractButton {
     id: control
     property alias source: image.source
-    signal clicked()
     width: 48
     height: 48
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
 
     Rectangle {
         anchors.centerIn: parent
@@ -14,7 +20,17 @@ Item {
         height: 42
         radius: 21
         color: "#FFFFFF"
-        opacity: area.pressed ? 0.18 : 0
+        opacity: control.pressed ? 0.18 : 0
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: 44
+        height: 44
+        radius: 22
+        color: "transparent"
+        border.color: Theme.accent
+        border.width: 2
+        visible: control.visualFocus
     }
     Image {
         id: image
@@ -25,10 +41,5 @@ Item {
         sourceSize.height: 64
         fillMode: Image.PreserveAspectFit
         smooth: true
-    }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onClicked: control.clicked()
     }
 }

@@ -72,7 +72,8 @@ Item {
                 font.pixelSize: skin.labelSize
                 font.bold: true
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, content.width - (skin.icon != "" ? 44 : 0))
+                // room for the icon only when there is one
+                width: Math.min(implicitWidth, content.width - (skin.icon != "" ? 32 + parent.spacing : 0))
                 elide: Text.ElideRight
             }
         }

@@ -1,17 +1,14 @@
 import QtQuick
 
-// A round close button: once created, the face's radii become half its width and height.
+// A round close button: the face's radii are half its width and height, whatever size the button
+// is finally given (a skin inside a button gets its size after it is created).
 ButtonSkin {
     id: skin
     densityRule: false
     iconFirst: true
     upColor: "#A10113"
     downColor: "#A10113"
-    property real radiusX: 0
-    property real radiusY: 0
-    Component.onCompleted: {
-        radiusX = width / 2
-        radiusY = height / 2
-        cornerRadius = Math.min(radiusX, radiusY)
-    }
+    readonly property real radiusX: width / 2
+    readonly property real radiusY: height / 2
+    cornerRadius: Math.min(radiusX, radiusY)
 }

@@ -27,6 +27,7 @@ Popup {
         spacing: 20
         Text {
             objectName: "message"
+            // the popup's inner width, not the column's: the column takes its width from its children
             width: dialog.availableWidth
             text: dialog.message
             wrapMode: Text.WordWrap

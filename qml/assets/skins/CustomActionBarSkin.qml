@@ -58,6 +58,7 @@ Item {
             anchors.centerIn: parent
             visible: bar.navigation !== "menu"
             source: Orlavia.asset("assets/img/icons/appbar.chevron.left.png")
+            text: qsTrId("ACESSO_VOLTAR")
             onClicked: bar.backClicked()
         }
         ActionIcon {
@@ -66,6 +67,7 @@ Item {
             anchors.centerIn: parent
             visible: bar.navigation === "menu"
             source: Orlavia.asset("assets/img/icons/appbar.list.png")
+            text: qsTrId("ACESSO_MENU")
             onClicked: bar.menuClicked()
         }
     }
@@ -110,6 +112,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             label: "A"
             sign: "−"
+            text: qsTrId("ACESSO_FONTE_MENOR")
             onClicked: bar.decreaseFontClicked()
         }
         FontButton {
@@ -119,6 +122,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             label: "A"
             sign: "+"
+            text: qsTrId("ACESSO_FONTE_MAIOR")
             onClicked: bar.increaseFontClicked()
         }
         ActionIcon {
@@ -126,6 +130,7 @@ Item {
             objectName: "languageButton"
             anchors.verticalCenter: parent.verticalCenter
             source: Orlavia.asset("assets/img/icons/appbar.cog.png")
+            text: qsTrId("ACESSO_IDIOMA")
             onClicked: bar.languageClicked()
         }
     }

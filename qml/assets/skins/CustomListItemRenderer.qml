@@ -61,6 +61,8 @@ Item {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        Accessible.role: Accessible.Button
+        Accessible.name: caption.text
         onClicked: row.clicked()
     }
 }

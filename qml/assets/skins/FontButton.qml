@@ -1,21 +1,26 @@
 import QtQuick
+import QtQuick.Templates as T
 import Orlavia
 
-// One of the two font buttons: a letter with a small plus or minus sign.
-Item {
+// One of the two font buttons: a letter with a small plus or minus sign. `text` is not drawn: it is
+// the name a screen reader announces.
+T.AbstractButton {
     id: control
     property string label: "A"
     property string sign: "+"
-    signal clicked()
     width: 44
     height: 40
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
 
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: area.pressed ? "#7A1518" : "transparent"
+        color: control.pressed ? "#7A1518" : "transparent"
         border.color: Theme.accent
-        border.width: 1
+        border.width: control.visualFocus ? 2 : 1
         opacity: 0.95
     }
     Row {
@@ -34,10 +39,5 @@ Item {
             font.pixelSize: 16
             font.bold: true
         }
-    }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onClicked: control.clicked()
     }
 }

@@ -48,6 +48,8 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: tile.entry ? (tile.entry.title || "") : ""
         onClicked: tile.clicked()
     }
 }
