@@ -495,6 +495,18 @@
         <source>Confirmação de ligação</source>
         <translation>Call confirmation</translation>
     </message>
+    <message id="FRASES_DICA">
+        <source>Toque numa frase para ouvi-la em português</source>
+        <translation>Tap a phrase to hear it in Portuguese</translation>
+    </message>
+    <message id="CATS_ROTULO">
+        <source>Atendimento gratuito ao turista, com mapas, informações e ajuda em vários idiomas.</source>
+        <translation>Free help for visitors: maps, information and assistance in several languages.</translation>
+    </message>
+    <message id="ESCOLHA_MOEDA">
+        <source>Escolha a moeda</source>
+        <translation>Choose a currency</translation>
+    </message>
     <message id="PAGINA_CONTATO">
         <source>Contato</source>
         <translation>Contact</translation>

@@ -495,6 +495,18 @@
         <source>Confirmação de ligação</source>
         <translation>Confirmación de llamada</translation>
     </message>
+    <message id="FRASES_DICA">
+        <source>Toque numa frase para ouvi-la em português</source>
+        <translation>Toque una frase para oírla en portugués</translation>
+    </message>
+    <message id="CATS_ROTULO">
+        <source>Atendimento gratuito ao turista, com mapas, informações e ajuda em vários idiomas.</source>
+        <translation>Atención gratuita al turista: mapas, información y ayuda en varios idiomas.</translation>
+    </message>
+    <message id="ESCOLHA_MOEDA">
+        <source>Escolha a moeda</source>
+        <translation>Elija la moneda</translation>
+    </message>
     <message id="PAGINA_CONTATO">
         <source>Contato</source>
         <translation>Contacto</translation>

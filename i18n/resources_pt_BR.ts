@@ -495,6 +495,18 @@
         <source>Confirmação de ligação</source>
         <translation>Confirmação de ligação</translation>
     </message>
+    <message id="FRASES_DICA">
+        <source>Toque numa frase para ouvi-la em português</source>
+        <translation>Toque numa frase para ouvi-la em português</translation>
+    </message>
+    <message id="CATS_ROTULO">
+        <source>Atendimento gratuito ao turista, com mapas, informações e ajuda em vários idiomas.</source>
+        <translation>Atendimento gratuito ao turista, com mapas, informações e ajuda em vários idiomas.</translation>
+    </message>
+    <message id="ESCOLHA_MOEDA">
+        <source>Escolha a moeda</source>
+        <translation>Escolha a moeda</translation>
+    </message>
     <message id="PAGINA_CONTATO">
         <source>Contato</source>
         <translation>Contato</translation>

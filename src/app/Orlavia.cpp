@@ -84,6 +84,7 @@ void Orlavia::reset()
     m_cicloviaView = nullptr;
     m_taxiView = nullptr;
     m_styles->restoreDefaults();
+    m_settingOverrides.clear();
     emit iconSizeChanged();
     emit isSmallScreenChanged();
     emit stepChanged();

@@ -16,12 +16,10 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import content
+import quotes
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PHOTOS = os.path.join(ROOT, "assets", "img", "fotos")
-
-RATES = {"USD": 1.0, "BRL": 5.42, "EUR": 0.92, "GBP": 0.79, "ARS": 905.0, "JPY": 151.3, "CNY": 7.24,
-         "MXN": 17.1, "CLP": 938.0, "UYU": 39.2, "PYG": 7420.0, "CAD": 1.36, "AUD": 1.52, "CHF": 0.90}
 
 MAP_PAGE = """<!doctype html><html><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1"><title>Mapa · Valmira</title>
@@ -82,10 +80,7 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/orlavia/api/get_page/":
             self.json(content.gallery(f"http://{host}"))
         elif path == "/v1/public/yql":
-            pair = re.search(r"%22([A-Z]{6})%22|\"([A-Z]{6})\"", self.path)
-            codes = (pair.group(1) or pair.group(2)) if pair else "USDBRL"
-            rate = RATES.get(codes[3:], 1.0) / RATES.get(codes[:3], 1.0)
-            self.json({"query": {"count": 1, "results": {"rate": {"id": codes, "Rate": f"{rate:.4f}"}}}})
+            self.json(quotes.answer(url.query))
         elif path == "/feeds/api/users/Sorvelo/uploads":
             self.json(content.videos(f"http://{host}"))
         elif content.media_file(path):
