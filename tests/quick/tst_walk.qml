@@ -113,7 +113,7 @@ TestCase {
         }
         // A visitor scrolls a list to see what lies below the fold: a jump to any position of it.
         const lists = Fakes.scrollables(app.window)
-        if (lists.length > 0 && random() < (untried ? 0.08 : 0.3)) {
+        if (lists.length > 0 && random() < (untried ? 0.08 : 0.5)) {
             const list = pick(lists)
             // To the end, back to the start, or anywhere between.
             const where = random()
