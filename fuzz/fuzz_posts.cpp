@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "online/OnlineAnswers.h"
 #include "online/HtmlText.h"
+#include "online/OnlineAnswers.h"
 
 namespace {
 bool webOrNone(const QString &text)
 {
-    return text.isEmpty() || text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"));
+    return text.isEmpty() || text.startsWith(QLatin1String("http://"))
+        || text.startsWith(QLatin1String("https://"));
 }
 } // namespace
 

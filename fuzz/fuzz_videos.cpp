@@ -10,7 +10,8 @@
 namespace {
 bool webOrNone(const QString &text)
 {
-    return text.isEmpty() || text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"));
+    return text.isEmpty() || text.startsWith(QLatin1String("http://"))
+        || text.startsWith(QLatin1String("https://"));
 }
 } // namespace
 

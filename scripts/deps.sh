@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the app need.
 set -euo pipefail
-PKGS=(cmake g++ make pkg-config
+PKGS=(cmake g++ make pkg-config clang-format git
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev qt6-l10n-tools
   qt6-svg-dev qt6-websockets-dev qt6-positioning-dev qt6-multimedia-dev qt6-webview-dev qt6-httpserver-dev
   libpugixml-dev libbenchmark-dev

@@ -4,5 +4,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/deps.sh"
 bash "$here/scripts/build.sh" "$here/build" -DBUILD_TESTING=ON
+bash "$here/scripts/lint.sh" "$here/build"
 cd "$here/build"
 ctest -j"$(nproc)" --output-on-failure --timeout 600

@@ -5,7 +5,7 @@ import Orlavia
 Screen {
     id: view
     title: screenData && typeof screenData.name === "string" ? screenData.name : qsTrId("FIQUE_DE_OLHO")
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
 
     readonly property var table: [
         { slug: "durante-a-copa", key: "MONUMENTOS", icon: "../assets/img/icons/appbar.transit.bus.png" },

@@ -6,7 +6,7 @@ import Orlavia
 Screen {
     id: view
     title: qsTrId("GALERIA_FOTOS")
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
 
     PhotoList {
         id: photos

@@ -6,7 +6,7 @@ import Orlavia
 Screen {
     id: view
     title: qsTrId("FIQUE_DE_OLHO")
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
 
     readonly property var table: [
         { slug: "fique-de-olho", key: "FIQUE_DE_OLHO", icon: "../assets/img/icons/appbar.transit.bus.png" },

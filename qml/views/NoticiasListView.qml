@@ -7,7 +7,7 @@ Screen {
     id: view
     readonly property var category: screenData && typeof screenData === "object" ? screenData : ({})
     title: typeof category.name === "string" ? category.name : qsTrId("FIQUE_DE_OLHO")
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
 
     PostList {
         id: posts

@@ -6,7 +6,7 @@ import Orlavia
 Screen {
     id: view
     title: qsTrId("GALERIA_VIDEOS")
-    destructionPolicy: "never"
+    destructionPolicy: ScreenBase.Never
 
     VideoList {
         id: videos
