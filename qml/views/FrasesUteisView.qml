@@ -24,7 +24,15 @@ Screen {
         locale: view._language
         carry: ["audio"]
         fields: ["frase", "audio"]
+        // A phrase a search led to opens with its recording once the list is there.
+        onLoaded: {
+            const phrase = view.searchedPhrase
+            view.searchedPhrase = -1
+            if (phrase >= 0)
+                view.playSound(phrase)
+        }
     }
+    property int searchedPhrase: -1
 
     PhrasePlayback { id: playback }
 
@@ -158,7 +166,11 @@ Screen {
         }
     }
 
-    onCreationComplete: prepare()
+    onCreationComplete: {
+        if (screenData && typeof screenData.phrase === "number")
+            searchedPhrase = screenData.phrase
+        prepare()
+    }
     Component.onDestruction: if (popup) closePopup()
 
     function prepare() {

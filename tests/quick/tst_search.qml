@@ -98,6 +98,19 @@ TestCase {
         app.grab(Fakes.shotsDir + "/search_attraction_en_480x800.png")
     }
 
+    // A phrase found by its Portuguese in the English guide opens its popup with the recording.
+    function test_phraseOpensItsPopup() {
+        openSearch({ language: "en_US" })
+        type("bom dia")
+        const list = app.find("myList")
+        tryVerify(function () { return list.count > 0 })
+        compare(resultTitles()[0], "Good morning!")
+        app.tap("result_0")
+        app.waitForScreen("FrasesUteisView")
+        tryVerify(function () { return Fakes.playedSounds.length > 0 }, 5000, "the recording plays")
+        verify(String(Fakes.playedSounds[0]).indexOf("frase_001.mp3") >= 0)
+    }
+
     function test_phoneOffersTheCall() {
         openSearch()
         type("190")
