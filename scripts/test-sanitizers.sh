@@ -21,7 +21,9 @@ export LSAN_OPTIONS="suppressions=$here/tools/sanitizers/lsan.supp:print_suppres
 cd "$dir"
 log="$dir/sanitizers.log"
 status=0
-ctest -j"$jobs" --output-on-failure --timeout 900 --output-log "$log" || status=$?
+# The web view's integration test starts Chromium, which does not run under the sanitizers' runtime
+# in any useful time; it runs in the plain suite.
+ctest -j"$jobs" --output-on-failure --timeout 900 --output-log "$log" -E '^integration_webmap$' || status=$?
 # A report that did not end its test (a message from a child, a recovered check) still fails the run.
 if grep -nE "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer" "$log"; then
   echo "sanitizer reports found (see $log)" >&2
