@@ -12,8 +12,8 @@ Screen {
     onInitialize: {
         itemContent = contentRecord()
         const local = itemContent[Orlavia.locale] || itemContent.pt_BR
-        sectionTitle.text = local.title
-        description.text = local.content
+        intro.title = local.title
+        intro.text = local.content
         contact.phone = itemContent.phone
         contact.site = itemContent.site
     }
@@ -77,27 +77,9 @@ Screen {
         objectName: "conteudo"
         anchors.fill: parent
 
-        FixedPageCard {
-            AppText {
-                id: sectionTitle
-                objectName: "sectionTitle"
-                width: parent.width
-                styleName: "heading"
-                color: Theme.accent
-            }
-            Rectangle {
-                width: 56
-                height: 3
-                radius: 1.5
-                color: Theme.accent
-                opacity: 0.8
-            }
-            AppText {
-                id: description
-                objectName: "description"
-                width: parent.width
-                lineHeight: 1.25
-            }
+        FixedPageIntro {
+            id: intro
+            textName: "description"
         }
 
         ContactCard {

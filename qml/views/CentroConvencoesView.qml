@@ -12,7 +12,7 @@ Screen {
     onInitialize: {
         itemContent = contentRecord()
         const local = itemContent[Orlavia.locale] || itemContent.pt_BR
-        sectionTitle.text = local.title
+        intro.title = local.title
         address1.text = local.address1
         address2.text = local.address2
         admin.text = local.admin
@@ -64,28 +64,10 @@ Screen {
         objectName: "conteudo"
         anchors.fill: parent
 
-        FixedPageCard {
-            AppText {
-                id: sectionTitle
-                objectName: "sectionTitle"
-                width: parent.width
-                styleName: "heading"
-                color: Theme.accent
-            }
-            Rectangle {
-                width: 56
-                height: 3
-                radius: 1.5
-                color: Theme.accent
-                opacity: 0.8
-            }
-            AppText {
-                id: content
-                objectName: "content"
-                width: parent.width
-                lineHeight: 1.25
-                text: qsTrId("PAGINA_CENTRO_CONVENCOES_SOBRE")
-            }
+        FixedPageIntro {
+            id: intro
+            textName: "content"
+            text: qsTrId("PAGINA_CENTRO_CONVENCOES_SOBRE")
         }
 
         FixedPageCard {
