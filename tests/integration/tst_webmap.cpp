@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <utility>
+
 #include "app/Orlavia.h"
 #include "app/Startup.h"
 #include "platform/RealPlatform.h"
@@ -43,7 +45,8 @@ namespace {
 
 const QByteArray pageTitle = "Mapa de Valmira - teste";
 
-// Answers every request with one small map page, and keeps the request lines.
+// Answers every request with one small map page, and keeps the request lines. While held, requests
+// wait for their answer, so the test can watch the view's load reports before the page arrives.
 class MapServer : public QTcpServer
 {
 public:
@@ -54,26 +57,46 @@ public:
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::destroyed, this, [this, socket] {
+                    buffers.remove(socket);
+                    waiting.removeAll(socket);
+                });
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     QByteArray &seen = buffers[socket];
                     seen += socket->readAll();
-                    if (!seen.contains("\r\n\r\n"))
+                    if (!seen.contains("\r\n\r\n") || waiting.contains(socket))
                         return;
                     requestLines.append(seen.left(seen.indexOf("\r\n")));
-                    const QByteArray body = "<!doctype html><html><head><meta charset=\"utf-8\"><title>"
-                        + pageTitle
-                        + "</title></head><body style=\"background:#cfe6bd\"><h1>Valmira</h1></body></html>";
-                    socket->write(
-                        "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-                        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                    buffers.remove(socket);
+                    if (held)
+                        waiting.append(socket);
+                    else
+                        answer(socket);
                 });
             }
         });
     }
 
+    void release()
+    {
+        held = false;
+        const QList<QTcpSocket *> sockets = std::exchange(waiting, {});
+        for (QTcpSocket *socket : sockets)
+            answer(socket);
+    }
+
 private:
+    void answer(QTcpSocket *socket)
+    {
+        const QByteArray body = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + pageTitle
+            + "</title></head><body style=\"background:#cfe6bd\"><h1>Valmira</h1></body></html>";
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+        buffers.remove(socket);
+    }
+
+    bool held = true;
+    QList<QTcpSocket *> waiting;
     QHash<QTcpSocket *, QByteArray> buffers;
 };
 
@@ -148,6 +171,7 @@ private slots:
         LoadWatch loading;
         QVERIFY(connect(view.data(), SIGNAL(loadingChanged(QQuickWebViewLoadRequest *)), &loading,
                         SLOT(loadingChanged(QQuickWebViewLoadRequest *))));
+        server.release();
         QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(), QString::fromUtf8(pageTitle), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool(), 10000);
         QCOMPARE(view->property("loadProgress").toInt(), 100);
