@@ -29,6 +29,20 @@ void LocalHttpServer::answer(const QString &path, const QVariantMap &reply)
     m_answers.insert(path, reply);
 }
 
+void LocalHttpServer::answerMatching(const QString &fragment, const QVariantMap &reply)
+{
+    m_matching.append({fragment, reply});
+}
+
+QString LocalHttpServer::refusingOrigin()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
 void LocalHttpServer::serveFiles(const QString &prefix, const QString &dir)
 {
     m_fileDirs.insert(prefix, dir);
@@ -37,6 +51,7 @@ void LocalHttpServer::serveFiles(const QString &prefix, const QString &dir)
 void LocalHttpServer::clear()
 {
     m_answers.clear();
+    m_matching.clear();
     m_fileDirs.clear();
     m_requests.clear();
     emit requestsChanged();
@@ -61,13 +76,21 @@ void LocalHttpServer::read(QTcpSocket *socket)
 void LocalHttpServer::respond(QTcpSocket *socket, const QString &target)
 {
     const QString path = target.section(u'?', 0, 0);
+    bool scripted = m_answers.contains(path);
     QVariantMap reply = m_answers.value(path);
+    for (qsizetype i = 0; !scripted && i < m_matching.size(); ++i) {
+        if (target.contains(m_matching.at(i).first)) {
+            reply = m_matching.at(i).second;
+            scripted = true;
+        }
+    }
     QByteArray body;
     QByteArray contentType = "application/json; charset=utf-8";
     int status = 200;
-    if (m_answers.contains(path)) {
+    if (scripted) {
         status = reply.value(QStringLiteral("status"), 200).toInt();
-        body = reply.value(QStringLiteral("body")).toString().toUtf8();
+        const QVariant text = reply.value(QStringLiteral("body"));
+        body = text.typeId() == QMetaType::QByteArray ? text.toByteArray() : text.toString().toUtf8();
         if (reply.contains(QStringLiteral("contentType")))
             contentType = reply.value(QStringLiteral("contentType")).toString().toUtf8();
     } else {

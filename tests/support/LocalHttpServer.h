@@ -1,6 +1,7 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for tests: answers each path as a test scripts it (a status, a
-// body, a delay, an answer that never comes or is cut short) and records every request it gets.
+// A small HTTP server on 127.0.0.1 for tests: answers each path, or each request containing a
+// fragment, as a test scripts it (a status, a body, a delay, an answer that never comes or is cut
+// short) and records every request it gets.
 #include <QHash>
 #include <QObject>
 #include <QQmlEngine>
@@ -28,8 +29,13 @@ public:
     // contentType ("application/json; charset=utf-8"), delay (ms before the answer), hang (never
     // answers), truncate (announces more bytes than it sends, then closes). Unknown paths get 404.
     Q_INVOKABLE void answer(const QString &path, const QVariantMap &reply);
+    // How to answer a request whose target (path and query) contains fragment, when no answer is
+    // set for its path; the first such fragment set wins. The reply is as for answer().
+    Q_INVOKABLE void answerMatching(const QString &fragment, const QVariantMap &reply);
     // Paths under prefix are the files of dir (pictures, for the screens' thumbnails).
     Q_INVOKABLE void serveFiles(const QString &prefix, const QString &dir);
+    // An origin on which nothing listens: connections are refused.
+    Q_INVOKABLE static QString refusingOrigin();
     // Forgets every answer and request.
     Q_INVOKABLE void clear();
 
@@ -42,6 +48,7 @@ private:
 
     QTcpServer m_server;
     QHash<QString, QVariantMap> m_answers;
+    QList<QPair<QString, QVariantMap>> m_matching;
     QHash<QString, QString> m_fileDirs;
     QStringList m_requests;
 };
