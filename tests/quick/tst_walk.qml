@@ -40,13 +40,44 @@ TestCase {
     }
     function pick(list) { return list[Math.floor(random() * list.length)] }
 
+    // A control's key on its screen: its objectName, or else its type and where it stands (in its
+    // list's content when it is in one), so that it is the same control whatever the language and
+    // wherever the list is scrolled.
     function keyOf(screen, item) {
-        const name = Fakes.controlName(item)
-        if (name.indexOf("/") >= 0 || item.objectName !== "")
-            return screen + "|" + name
-        // A control without a name or a text (an icon): where it stands tells it apart.
+        if (item.objectName !== "")
+            return screen + "|" + item.objectName
+        const type = Fakes.controlName(item).split("/")[0]
+        for (let p = item.parent; p; p = p.parent) {
+            if (p.contentItem !== undefined && p.contentY !== undefined && p.contentHeight !== undefined) {
+                const at = item.mapToItem(p.contentItem, item.width / 2, item.height / 2)
+                return screen + "|" + type + "@" + Math.round(at.x / 40) + "," + Math.round(at.y / 40) + "~"
+                        + (p.objectName || "list")
+            }
+        }
         const r = Fakes.mapRect(item)
-        return screen + "|" + name + "@" + Math.round(r.x / 40) + "," + Math.round(r.y / 40)
+        return screen + "|" + type + "@" + Math.round((r.x + r.width / 2) / 40) + ","
+                + Math.round((r.y + r.height / 2) / 40)
+    }
+    // Rows of one list (row_0, row_1, ... or one type at one column of a list) are one kind of
+    // control: once a few were tried and all led to the same screen, the others are not new. The
+    // entries of a menu lead to different screens and stay new until tried.
+    function kindOf(key) {
+        return key.replace(/_[0-9]+$/, "_#").replace(/@([0-9-]+),[0-9-]+~/, "@$1~")
+    }
+    property var triedKinds: ({})   // kind -> { taps, outcomes: { screen: true } }
+    function isNew(key) {
+        if (key in outcomes)
+            return false
+        const kind = triedKinds[kindOf(key)]
+        return !kind || kind.taps < 2 || Object.keys(kind.outcomes).length > 1
+    }
+    function learn(key, screen) {
+        if (!(key in outcomes)) {
+            const kind = triedKinds[kindOf(key)] || (triedKinds[kindOf(key)] = { taps: 0, outcomes: {} })
+            kind.taps += 1
+            kind.outcomes[screen] = true
+        }
+        outcomes[key] = screen
     }
 
     function isMapScreen(screen) {
@@ -90,20 +121,74 @@ TestCase {
             Fakes.sendPosition(lat + 0.02, lon - 0.02, random() < 0.5 ? 12 : 900)
     }
 
-    // Controls never tapped are tried first; a control that led somewhere is tapped again the more
-    // readily the less that screen has been seen. Now and then: the device's back key, or a scroll.
+    // Controls never tapped are tried first (the action bar's, which stand on every screen, less
+    // eagerly); a control that led to a screen with controls still untried is tapped again readily,
+    // as a way there; any other the more readily the less its screen has been seen. A short list (a
+    // menu) is paged through to find what lies below its fold, and paged again while some control
+    // seen there is still untried; long lists (the directories) get a jump now and then. Now and
+    // then also: the device's back key.
+    readonly property var chrome: ["leftIcon", "menuIcon", "languageButton", "decreaseFont", "increaseFont"]
+    property var untriedOn: ({})    // screen -> controls not yet tapped there, when last on it
+    property var known: ({})        // screen -> { key: true } for every control seen there
+    property var pagedToEnd: ({})   // screen|language|list -> paged down to its end once
+    function listKey(screen, list) {
+        return screen + "|" + Orlavia.locale + "|" + (list.objectName || "list")
+    }
+    function isChrome(key) {
+        return chrome.indexOf(key.slice(key.indexOf("|") + 1)) >= 0
+    }
+    function isShort(list) {
+        return list.contentHeight <= 4 * list.height && list.contentWidth <= 4 * list.width
+    }
     function weightOf(key) {
-        if (!(key in outcomes))
-            return 6
-        const seen = visits[outcomes[key]] || 0
+        if (isNew(key))
+            return isChrome(key) ? 1 : 6
+        const target = outcomes[key]
+        if (target === undefined)
+            return 0.5
+        if ((untriedOn[target] || 0) > 0 && target !== app.screenName)
+            return 3
+        const seen = visits[target] || 0
         return 1 / ((1 + seen) * (1 + seen))
+    }
+
+    // One page down the list, or back to its top from its end.
+    function page(screen, list) {
+        const room = Math.max(0, list.contentHeight - list.height)
+        const across = Math.max(0, list.contentWidth - list.width)
+        const y = list.contentY - list.originY, x = list.contentX - list.originX
+        if (y >= room && x >= across) {
+            list.contentY = list.originY
+            list.contentX = list.originX
+        } else {
+            const down = Math.min(room, y + Math.round(list.height * 0.8))
+            const right = Math.min(across, x + Math.round(list.width * 0.8))
+            list.contentY = list.originY + down
+            list.contentX = list.originX + right
+            if (down >= room && right >= across)
+                pagedToEnd[listKey(screen, list)] = true
+        }
+        note("page " + (list.objectName || "list") + " to " + Math.round(list.contentY))
     }
 
     function takeStep() {
         const screen = app.screenName
         const controls = Fakes.tappables(app.window)
         const keys = controls.map(function (item) { return keyOf(screen, item) })
-        const untried = keys.some(function (k) { return !(k in outcomes) })
+        const untried = keys.some(isNew)
+        const lists = Fakes.scrollables(app.window)
+        const menus = lists.filter(isShort)
+        const unpaged = menus.filter(function (l) { return !pagedToEnd[listKey(screen, l)] })
+        const seenHere = known[screen] || (known[screen] = {})
+        for (const k of keys)
+            seenHere[k] = true
+        let hidden = 0
+        for (const k in seenHere) {
+            if (isNew(k) && !isChrome(k) && keys.indexOf(k) < 0)
+                ++hidden
+        }
+        untriedOn[screen] = keys.filter(function (k) { return isNew(k) && !isChrome(k) }).length
+                + (menus.length > 0 ? hidden : 0) + unpaged.length
         const r = random()
         if (controls.length === 0 || (app.depth > 1 && r < (untried ? 0.01 : 0.05))) {
             app.root.forceActiveFocus()
@@ -111,15 +196,19 @@ TestCase {
             note("device back key")
             return ""
         }
+        // Below the fold of a menu: what was never seen there, or seen and never tried.
+        if (!untried && menus.length > 0 && (unpaged.length > 0 || hidden > 0) && random() < 0.8) {
+            page(screen, unpaged.length > 0 ? pick(unpaged) : pick(menus))
+            return ""
+        }
         // A visitor scrolls a list to see what lies below the fold: a jump to any position of it.
-        const lists = Fakes.scrollables(app.window)
         if (lists.length > 0 && random() < (untried ? 0.08 : 0.5)) {
             const list = pick(lists)
+            const room = Math.max(0, list.contentHeight - list.height)
+            const across = Math.max(0, list.contentWidth - list.width)
             // To the end, back to the start, or anywhere between.
             const where = random()
             const at = where < 0.4 ? 1 : where < 0.6 ? 0 : random()
-            const room = Math.max(0, list.contentHeight - list.height)
-            const across = Math.max(0, list.contentWidth - list.width)
             if (room > 0)
                 list.contentY = list.originY + Math.round(at * room)
             if (across > 0)
@@ -163,6 +252,10 @@ TestCase {
         Fakes.watchQmlWarnings()
         state = seed
         outcomes = {}
+        untriedOn = {}
+        pagedToEnd = {}
+        known = {}
+        triedKinds = {}
         visits = {}
         furthestStop = 0
         lastTop = ""
@@ -177,7 +270,7 @@ TestCase {
             wait(1)
             settle()
             if (tapped !== "")
-                outcomes[tapped] = app.screenName
+                learn(tapped, app.screenName)
             feedPositions()
             furthestStop = Math.max(furthestStop, Orlavia.step)
             check(i, warnings)
