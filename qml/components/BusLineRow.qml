@@ -2,11 +2,19 @@ import QtQuick
 import Orlavia
 
 // A bus line: its number in a gold badge beside its route. The number is shown as written ("0.110",
-// "102.1"); a tap does nothing.
+// "102.1"); a tap does nothing. The line a search led to is marked.
 Item {
     id: row
     property string lineNumber: ""
     property string routeText: ""
+    property bool highlighted: false
+
+    Rectangle {
+        anchors.fill: parent
+        visible: row.highlighted
+        color: Theme.accent
+        opacity: 0.16
+    }
 
     width: ListView.view ? ListView.view.width : 300
     height: Math.max(60, route.height + 26)

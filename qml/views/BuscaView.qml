@@ -18,6 +18,26 @@ Screen {
         query: searchField.text
     }
 
+    // A bus line opens the bus search set to an origin and a destination it serves, the line among
+    // the results; the catalogue is read when such a result is tapped.
+    BusCatalogue {
+        id: buses
+        objectName: "buses"
+        url: "dao/linhasOnibusBusca.xml"
+        property string linha: ""
+        onLoaded: view.openJourney(linha)
+    }
+
+    function openJourney(linha) {
+        const journey = buses.journeyOf(linha)
+        if (journey.origem === undefined)
+            return
+        Orlavia.busOrigem = journey.origem
+        Orlavia.busDestino = journey.destino
+        Orlavia.busData = journey.lines
+        Orlavia.push("LinhasOnibusTypeSelectionView", { linha: linha })
+    }
+
     Rectangle {
         id: fieldFrame
         x: Theme.margin
@@ -224,9 +244,15 @@ Screen {
         if (!kind)
             return
         Orlavia.showKeyboard(false)
-        if (kind === "dial")
+        if (kind === "dial") {
             Orlavia.discar(target.dial)
-        else if (target.data !== undefined)
+        } else if (kind === "busline") {
+            buses.linha = target.data.linha
+            if (buses.ready)
+                openJourney(buses.linha)
+            else
+                buses.send()
+        } else if (target.data !== undefined)
             Orlavia.push(target.screen, target.data)
         else
             Orlavia.push(target.screen)

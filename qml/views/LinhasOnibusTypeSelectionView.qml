@@ -3,7 +3,8 @@ import QtQuick
 import Orlavia
 
 // The bus search: the origin and destination chosen so far and the lines that serve both. It keeps
-// nothing of its own: each time it is shown it reads the search from the application object.
+// nothing of its own: each time it is shown it reads the search from the application object. Opened
+// from the offline search, its screen data names the line found ({ linha }), which is marked.
 Screen {
     id: view
     title: qsTrId("ENCONTRAR_LINHAS")
@@ -98,6 +99,7 @@ Screen {
                     objectName: "row"
                     lineNumber: linha
                     routeText: descricao
+                    highlighted: !!view.screenData && view.screenData.linha === linha
                 }
             }
         }

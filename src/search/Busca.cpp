@@ -254,6 +254,8 @@ QVariant Busca::target(int row) const
             QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("phrase"), document->row}});
         break;
     case Search::Target::BusLine:
+        // The view sets the bus search to the line before it opens the screen.
+        result.insert(QStringLiteral("kind"), QStringLiteral("busline"));
         result.insert(QStringLiteral("data"),
                       QVariantMap{{QStringLiteral("title"), title},
                                   {QStringLiteral("linha"), Catalogue::text(*records, r, "linha")}});

@@ -107,8 +107,8 @@ QList<Source> makeSources()
     list << localised(source("FRASES_UTEIS", "dao/frasesUteis.xml", Target::Phrase, "FrasesUteisView",
                              {"frase"}, {"pt_BR/frase"}));
     list << source("CATS", "dao/cats.xml", Target::Directory, "CATs", {"endereco"}, {"horario"});
-    list << source("LINHAS_ONIBUS", "dao/linhasOnibusBusca.xml", Target::BusLine, "LinhasOnibusView",
-                   {"linha", "descricao"}, {}, {"linha"});
+    list << source("LINHAS_ONIBUS", "dao/linhasOnibusBusca.xml", Target::BusLine,
+                   "LinhasOnibusTypeSelectionView", {"linha", "descricao"}, {}, {"linha"});
     return list;
 }
 

@@ -102,6 +102,32 @@ QList<Line> saveSelectedData(const pugi::xml_node &root, const QString &origem, 
     return result;
 }
 
+Journey journeyOf(const pugi::xml_node &root, const QString &linha)
+{
+    for (pugi::xml_node item : root.children("item")) {
+        if (lineOf(item).linha != linha)
+            continue;
+        Journey journey;
+        const QStringList areas = areasOf(item);
+        for (const QString &area : areas) {
+            if (journey.origem.isEmpty()) {
+                if (area != circular)
+                    journey.origem = area;
+            } else if (area != journey.origem) {
+                journey.destino = area;
+                break;
+            }
+        }
+        // A circular line named before its area: the area is the origin, the circle the destination.
+        if (journey.destino.isEmpty() && !journey.origem.isEmpty() && areas.contains(circular))
+            journey.destino = circular;
+        if (journey.destino.isEmpty())
+            return {};
+        return journey;
+    }
+    return {};
+}
+
 QList<Line> regionLines(const pugi::xml_node &root, const QString &areaName)
 {
     // The sequence runs across areas: the element after a region's name may be the next area's.

@@ -43,6 +43,17 @@ QStringList processDestino(const pugi::xml_node &root, const QString &origem);
 // The lines whose areas include both origem and destino, in file order, once each.
 QList<Line> saveSelectedData(const pugi::xml_node &root, const QString &origem, const QString &destino);
 
+// A search that finds one line: its first area other than "CIRCULAR" as the origin and the next
+// different area it lists as the destination (both empty when the line is unknown or serves one
+// area only). The first line with that exact number counts.
+struct Journey
+{
+    QString origem;
+    QString destino;
+    bool operator==(const Journey &) const = default;
+};
+Journey journeyOf(const pugi::xml_node &root, const QString &linha);
+
 // A region's lines: among the children of all `area` elements of the root, in document order, the
 // element after the first one whose text is areaName; its `item` entries, repeats kept. Empty when
 // no element matches or nothing follows it.

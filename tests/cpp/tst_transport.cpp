@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "catalogue/CatalogueDecoder.h"
 #include "transport/BusCatalogue.h"
@@ -159,6 +160,54 @@ private slots:
         QFETCH(QString, destino);
         QFETCH(QList<Line>, expected);
         QCOMPARE(BusLines::saveSelectedData(rootOf(BusLines::parse(search)), origem, destino), expected);
+    }
+
+    // A line found by the offline search opens the bus search with an origin and destination that
+    // the line serves; the lines shown then include it.
+    void journeyOfALine_data()
+    {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("destino");
+        QTest::newRow("two areas") << "0.110"
+                                   << "RODOVIÁRIA"
+                                   << "ASA OESTE";
+        QTest::newRow("the number is text") << "110"
+                                            << "RODOVIARIA"
+                                            << "ASA LESTE";
+        QTest::newRow("three areas: the first two") << "0.015"
+                                                    << "RODOVIÁRIA"
+                                                    << "SETOR HOTELEIRO SUL";
+        QTest::newRow("circular first: never the origin") << "0.033"
+                                                          << "ARENA VALMIRA"
+                                                          << "CIRCULAR";
+        QTest::newRow("a repeated area is skipped") << "102.1"
+                                                    << "ASA OESTE"
+                                                    << "RODOVIÁRIA";
+        QTest::newRow("circular alone") << "0.030"
+                                        << ""
+                                        << "";
+        QTest::newRow("one area") << "999"
+                                  << ""
+                                  << "";
+        QTest::newRow("unknown line") << "0.11"
+                                      << ""
+                                      << "";
+    }
+    void journeyOfALine()
+    {
+        QFETCH(QString, linha);
+        QFETCH(QString, origem);
+        QFETCH(QString, destino);
+        const auto document = BusLines::parse(search);
+        const BusLines::Journey journey = BusLines::journeyOf(rootOf(document), linha);
+        QCOMPARE(journey.origem, origem);
+        QCOMPARE(journey.destino, destino);
+        if (!origem.isEmpty()) {
+            const QList<Line> found = BusLines::saveSelectedData(rootOf(document), origem, destino);
+            QVERIFY(
+                std::any_of(found.cbegin(), found.cend(), [&](const Line &l) { return l.linha == linha; }));
+        }
     }
 
     void regionWalk_data()

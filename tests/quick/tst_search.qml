@@ -122,4 +122,30 @@ TestCase {
         app.tap(app.findIn(Orlavia.callOverlay, "greenAreaOK"))
         compare(Fakes.lastUrl, "tel:190")
     }
+
+    // A bus line found by its number opens the bus search set to two areas it serves, the line among
+    // the results; back returns to the same list.
+    function test_busLineOpensTheSearchThatFindsIt() {
+        openSearch()
+        type("0.011")
+        const list = app.find("myList")
+        tryVerify(function () { return list.count > 0 })
+        const before = list.count
+        app.tap("result_0")
+        const search = app.waitForScreen("LinhasOnibusTypeSelectionView")
+        compare(Orlavia.busOrigem, "RODOVIÁRIA")
+        compare(Orlavia.busDestino, "ASA OESTE")
+        compare(app.findIn(search, "bus_origem").text, "RODOVIÁRIA")
+        verify(app.findIn(search, "mx_resultados").visible)
+        const lines = Orlavia.busData.map(function (line) { return line.linha })
+        verify(lines.indexOf("0.011") >= 0, lines.join(", "))
+        const rows = app.findAll("row").filter(function (row) { return row.highlighted })
+        compare(rows.length, 1)
+        compare(rows[0].lineNumber, "0.011")
+        app.grab(Fakes.shotsDir + "/search_busline.png")
+        app.back()
+        app.waitForScreen("BuscaView")
+        compare(app.find("searchField").text, "0.011")
+        compare(app.find("myList").count, before)
+    }
 }
