@@ -83,14 +83,14 @@ QVariantList BusCatalogue::saveSelectedData(const QString &origem, const QString
     return BusLines::lineRecords(BusLines::saveSelectedData(root(), origem, destino));
 }
 
-QVariantMap BusCatalogue::journeyOf(const QString &linha) const
+QVariant BusCatalogue::journeyOf(const QString &linha) const
 {
     const BusLines::Journey journey = BusLines::journeyOf(root(), linha);
     if (journey.origem.isEmpty())
-        return {};
-    return {{QStringLiteral("origem"), journey.origem},
-            {QStringLiteral("destino"), journey.destino},
-            {QStringLiteral("lines"), saveSelectedData(journey.origem, journey.destino)}};
+        return QVariantMap();
+    return QVariantMap{{QStringLiteral("origem"), journey.origem},
+                       {QStringLiteral("destino"), journey.destino},
+                       {QStringLiteral("lines"), saveSelectedData(journey.origem, journey.destino)}};
 }
 
 void BusCatalogue::showRegion(const QString &areaName)

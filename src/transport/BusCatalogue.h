@@ -39,7 +39,7 @@ public:
     Q_INVOKABLE QVariantList saveSelectedData(const QString &origem, const QString &destino) const;
     // The search that finds one line: {origem, destino, lines} (lines as saveSelectedData gives
     // them), or an empty map when the line is unknown or serves one area only.
-    Q_INVOKABLE QVariantMap journeyOf(const QString &linha) const;
+    Q_INVOKABLE QVariant journeyOf(const QString &linha) const;
     // A region's lines into records.
     Q_INVOKABLE void showRegion(const QString &areaName);
 
