@@ -6,6 +6,7 @@ import Orlavia
 // service hours and web address. A tap on a block dials the airline's main number.
 Screen {
     id: view
+    preparable: true
     title: screenData && screenData.title ? screenData.title : ""
 
     property string catalogueFile: ""

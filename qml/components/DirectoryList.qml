@@ -8,6 +8,7 @@ import Orlavia
 // field and the row's field table; a screen with rows of its own sets rowDelegate.
 Screen {
     id: view
+    preparable: true
     title: screenData && screenData.title ? screenData.title : ""
 
     property string catalogueFile: ""

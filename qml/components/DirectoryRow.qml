@@ -14,16 +14,28 @@ Item {
     width: ListView.view ? ListView.view.width : 0
     height: card.height + 12
 
-    Rectangle {
+    // The card: a nine-patch of the translucent rounded plate, which a renderer without a GPU
+    // draws far faster than a rounded, translucent rectangle; the record a search led to gets a
+    // gold frame over it.
+    BorderImage {
         id: card
         x: 12
         y: 12
         width: row.width - 24
         height: conteudo.height + 28
-        radius: 8
-        color: Qt.rgba(0x5A / 255, 0x0A / 255, 0x0C / 255, 0.6)
-        border.color: row.highlighted ? Theme.accent : Theme.cardBorder
-        border.width: row.highlighted ? 2 : 1
+        source: Orlavia.asset("assets/img/card.png")
+        border { left: 8; top: 8; right: 8; bottom: 8 }
+        // The plate is one colour along its edges and inside: stretching it needs no filtering.
+        smooth: false
+
+        Rectangle {
+            anchors.fill: parent
+            visible: row.highlighted
+            radius: 8
+            color: "transparent"
+            border.color: Theme.accent
+            border.width: 2
+        }
 
         Column {
             id: conteudo

@@ -27,6 +27,24 @@ Screen {
 
     onInitialize: initData()
 
+    // While the visitor reads the menu, the screens of its entries are got ready one by one (their
+    // code compiled, a directory's file read), so that a tap opens them at once.
+    property int preparedEntries: 0
+    Timer {
+        id: preparation
+        interval: 16
+        repeat: true
+        onTriggered: {
+            if (menu.preparedEntries >= menu.table.length || !Orlavia.stack) {
+                stop()
+                return
+            }
+            const index = menu.preparedEntries++
+            Orlavia.stack.prepare(menu.targetOf(index), menu.screenDataFor(index))
+        }
+    }
+    onCreationComplete: preparation.start()
+
     function initData() {
         const rows = entryIcon === "" ? table
                    : table.map(function (row) { return { key: row.key, icon: menu.entryIcon } })

@@ -41,3 +41,11 @@ void ScreenBase::setDestructionPolicy(DestructionPolicy policy)
     m_destructionPolicy = policy;
     emit destructionPolicyChanged();
 }
+
+void ScreenBase::setPreparable(bool preparable)
+{
+    if (m_preparable == preparable)
+        return;
+    m_preparable = preparable;
+    emit preparableChanged();
+}

@@ -22,6 +22,9 @@ class ScreenBase : public QQuickItem
                    navigationContentChanged)
     Q_PROPERTY(DestructionPolicy destructionPolicy READ destructionPolicy WRITE setDestructionPolicy NOTIFY
                    destructionPolicyChanged)
+    // A screen that does nothing but read its catalogues until it is shown: the stack may create it
+    // ahead of time, off stage, so that its catalogues are read before the visitor opens it.
+    Q_PROPERTY(bool preparable READ preparable WRITE setPreparable NOTIFY preparableChanged)
 public:
     enum DestructionPolicy {
         Auto, // discarded when covered, created anew when uncovered
@@ -43,6 +46,8 @@ public:
     void setNavigationContent(const QString &content);
     DestructionPolicy destructionPolicy() const { return m_destructionPolicy; }
     void setDestructionPolicy(DestructionPolicy policy);
+    bool preparable() const { return m_preparable; }
+    void setPreparable(bool preparable);
 
 signals:
     void initialize();
@@ -52,6 +57,7 @@ signals:
     void actionBarVisibleChanged();
     void navigationContentChanged();
     void destructionPolicyChanged();
+    void preparableChanged();
 
 private:
     QJSValue m_screenData;
@@ -59,4 +65,5 @@ private:
     QString m_navigationContent = QStringLiteral("back");
     bool m_actionBarVisible = true;
     DestructionPolicy m_destructionPolicy = Auto;
+    bool m_preparable = false;
 };

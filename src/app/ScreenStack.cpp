@@ -1,6 +1,7 @@
 #include "app/ScreenStack.h"
 
 #include "app/ScreenBase.h"
+#include "catalogue/CatalogueRequest.h"
 
 #include <QFile>
 #include <QQmlComponent>
@@ -115,6 +116,31 @@ QQuickItem *ScreenStack::create(Entry &entry)
     // Creation complete: laid out, before the visitor can touch it.
     emit screen->creationComplete();
     return entry.item;
+}
+
+void ScreenStack::prepare(const QString &screen, const QVariant &screenData)
+{
+    if (m_destroying || m_prepared.contains(screen))
+        return;
+    m_prepared.insert(screen);
+    QQmlComponent *c = component(screen);
+    if (!c)
+        return;
+    QObject *object = c->beginCreate(qmlContext(this));
+    auto *item = qobject_cast<ScreenBase *>(object);
+    if (!item) {
+        delete object;
+        return;
+    }
+    if (qmlEngine(this) && !(screenData.metaType().flags() & QMetaType::PointerToQObject))
+        item->setScreenData(qmlEngine(this)->toScriptValue(screenData));
+    c->completeCreate();
+    if (item->preparable()) {
+        const auto requests = item->findChildren<CatalogueRequest *>();
+        for (CatalogueRequest *request : requests)
+            request->prefetch();
+    }
+    delete item;
 }
 
 void ScreenStack::cover(Entry &entry)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QUrl>
 #include <QVariant>
 #include <QVector>
@@ -40,6 +41,10 @@ public:
     Q_INVOKABLE bool hasScreen(const QString &screen);
     Q_INVOKABLE QString screenName(int index) const;
     Q_INVOKABLE QQuickItem *itemAt(int index) const;
+    // Gets a screen ready to open at once: compiles it, and when it is preparable creates it off
+    // stage with this data (no initialize, no creationComplete), has its catalogues read into the
+    // shared cache, and destroys it. Once per screen; unknown screens are ignored.
+    Q_INVOKABLE void prepare(const QString &screen, const QVariant &screenData = QVariant());
 
 signals:
     void currentItemChanged();
@@ -75,6 +80,7 @@ private:
 
     QVector<Entry> m_entries;
     QHash<QString, QQmlComponent *> m_components;
+    QSet<QString> m_prepared;
     QList<std::function<void()>> m_pending;
     bool m_inTransition = false;
     bool m_destroying = false;

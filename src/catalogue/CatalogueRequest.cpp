@@ -35,16 +35,31 @@ Services *CatalogueRequest::services() const
     return m_services ? m_services : Services::of(this);
 }
 
-void CatalogueRequest::send()
+// The file's path, and the query a send makes of it.
+QString CatalogueRequest::path(Catalogue::Query *query) const
 {
     Services *app = services();
-    const QString path = app ? app->packagePath(m_url) : m_url;
+    query->entry = m_entry;
+    query->localisation = Catalogue::Localisation(int(m_localised));
+    query->locale = !m_locale.isEmpty() ? m_locale : app ? app->currentLocale() : QStringLiteral("pt_BR");
+    query->carry = m_carry;
+    query->sortField = m_sortField;
+    return app ? app->packagePath(m_url) : m_url;
+}
+
+void CatalogueRequest::prefetch()
+{
+    if (m_rawText || m_url.isEmpty())
+        return;
     Catalogue::Query query;
-    query.entry = m_entry;
-    query.localisation = Catalogue::Localisation(int(m_localised));
-    query.locale = !m_locale.isEmpty() ? m_locale : app ? app->currentLocale() : QStringLiteral("pt_BR");
-    query.carry = m_carry;
-    query.sortField = m_sortField;
+    const QString file = path(&query);
+    QThreadPool::globalInstance()->start([file, query] { Catalogue::load(file, query); });
+}
+
+void CatalogueRequest::send()
+{
+    Catalogue::Query query;
+    const QString path = this->path(&query);
     const bool rawText = m_rawText;
     const quint64 generation = ++m_generation;
     if (m_status != Status::Loading) {

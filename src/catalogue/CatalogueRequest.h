@@ -64,6 +64,9 @@ public:
     void setServices(Services *services) { m_services = services; }
 
     Q_INVOKABLE void send();
+    // Reads the file into the shared cache off the interface thread, so that a later send() finds
+    // it; changes nothing of this request and reports nothing.
+    Q_INVOKABLE void prefetch();
 
 signals:
     void urlChanged();
@@ -73,6 +76,7 @@ signals:
     void loaded();
 
 private:
+    QString path(Catalogue::Query *query) const;
     void finish(quint64 generation, Catalogue::RecordsPtr records, const QString &text);
     Services *services() const;
 

@@ -332,6 +332,38 @@ TestCase {
         compare(showRow(1).entry.name, "Airport Express Bus")
     }
 
+    // While a menu is read, the screens of its entries are got ready off stage: every menu of the
+    // app, with nothing a visitor could notice (no screen pushed, no map, sound, location watch or
+    // dialler, no QML warning), and an entry tapped then opens as before.
+    function test_menusGetTheirEntriesReadyUnseen_data() {
+        return [
+            { tag: "tourist information", screen: "InformacoesTuristicasView", data: { title: "Informações" } },
+            { tag: "city guide", screen: "GuiaCidadeView", data: { index: 0, title: { name: "Guia" } } },
+            { tag: "help for tourists", screen: "AjudaTuristasView" },
+            { tag: "transport", screen: "TransportesView" },
+            { tag: "photos and videos", screen: "FotosVideosListView" },
+            { tag: "bus", screen: "LinhasOnibusView" }
+        ]
+    }
+    function test_menusGetTheirEntriesReadyUnseen(data) {
+        Fakes.watchQmlWarnings()
+        const menu = openMenu(data.screen, "pt_BR", data.data)
+        const warnings = Fakes.qmlWarningCount()
+        const depth = app.depth
+        tryVerify(function () { return menu.preparedEntries === menu.table.length }, 5000)
+        wait(50)
+        compare(app.depth, depth)
+        compare(app.screen, menu)
+        compare(Fakes.liveWebViews.length, 0)
+        compare(Fakes.webViews.length, 0)
+        compare(Fakes.playedSounds.length, 0)
+        compare(Fakes.activeLocationSources, 0)
+        compare(Fakes.openedUrls.length, 0)
+        compare(Fakes.qmlWarningCount(), warnings, Fakes.qmlWarnings().join("\n"))
+        app.tap(showRow(0))
+        tryVerify(function () { return app.screenName === menu.targetOf(0) })
+    }
+
     function test_screenshots_data() {
         return [
             { tag: "480x800", width: 480, height: 800 },

@@ -66,6 +66,7 @@ fi
 "$py" tools/media/icons.py
 "$py" tools/media/splash.py
 "$py" tools/media/background.py
+"$py" tools/media/cards.py
 "$py" tools/media/logo.py
 "$py" tools/media/badges.py
 "$py" tools/media/metro.py
