@@ -78,4 +78,6 @@ Screen {
     DirectoryScrollBar { flickable: scroller }
 
     onCreationComplete: xmlData.send()
+    // Got ready off stage while a menu is read: the same reading.
+    onPrepared: xmlData.send()
 }

@@ -31,7 +31,13 @@ Screen {
         sortField: view.sortField
         localised: view.localisedSections ? CatalogueRequest.Sections
                  : view.localisedRecords ? CatalogueRequest.Records : CatalogueRequest.None
-        onLoaded: if (view.highlightedRow >= 0) myList.positionViewAtIndex(view.highlightedRow, ListView.Center)
+        onLoaded: {
+            if (view.highlightedRow >= 0)
+                myList.positionViewAtIndex(view.highlightedRow, ListView.Center)
+            // Off stage nothing lays the list out: its first rows are made now.
+            if (!view.Window.window)
+                myList.forceLayout()
+        }
     }
 
     Component {
@@ -57,4 +63,6 @@ Screen {
     DirectoryScrollBar { flickable: myList }
 
     onCreationComplete: xmlData.send()
+    // Got ready off stage while a menu is read: the same reading, and the first rows made.
+    onPrepared: xmlData.send()
 }

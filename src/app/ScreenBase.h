@@ -23,7 +23,8 @@ class ScreenBase : public QQuickItem
     Q_PROPERTY(DestructionPolicy destructionPolicy READ destructionPolicy WRITE setDestructionPolicy NOTIFY
                    destructionPolicyChanged)
     // A screen that does nothing but read its catalogues until it is shown: the stack may create it
-    // ahead of time, off stage, so that its catalogues are read before the visitor opens it.
+    // ahead of time, off stage, and emit prepared, on which it reads its catalogues and lays out
+    // its rows, so that it opens at once later.
     Q_PROPERTY(bool preparable READ preparable WRITE setPreparable NOTIFY preparableChanged)
 public:
     enum DestructionPolicy {
@@ -52,6 +53,7 @@ public:
 signals:
     void initialize();
     void creationComplete();
+    void prepared();
     void screenDataChanged();
     void titleChanged();
     void actionBarVisibleChanged();

@@ -1,12 +1,12 @@
 #include "app/ScreenStack.h"
 
 #include "app/ScreenBase.h"
-#include "catalogue/CatalogueRequest.h"
 
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTimer>
 
 ScreenStack::ScreenStack(QQuickItem *parent)
     : QQuickItem(parent)
@@ -135,12 +135,15 @@ void ScreenStack::prepare(const QString &screen, const QVariant &screenData)
     if (qmlEngine(this) && !(screenData.metaType().flags() & QMetaType::PointerToQObject))
         item->setScreenData(qmlEngine(this)->toScriptValue(screenData));
     c->completeCreate();
-    if (item->preparable()) {
-        const auto requests = item->findChildren<CatalogueRequest *>();
-        for (CatalogueRequest *request : requests)
-            request->prefetch();
+    if (!item->preparable()) {
+        delete item;
+        return;
     }
-    delete item;
+    // Off stage, at the stack's size: the screen reads its catalogues and lays out its first rows
+    // as it would when shown, so that their code, pictures and records are warm; then it goes.
+    item->setSize(size());
+    emit item->prepared();
+    QTimer::singleShot(PreparedLifetimeMs, item, &QObject::deleteLater);
 }
 
 void ScreenStack::cover(Entry &entry)

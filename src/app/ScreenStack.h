@@ -42,8 +42,8 @@ public:
     Q_INVOKABLE QString screenName(int index) const;
     Q_INVOKABLE QQuickItem *itemAt(int index) const;
     // Gets a screen ready to open at once: compiles it, and when it is preparable creates it off
-    // stage with this data (no initialize, no creationComplete), has its catalogues read into the
-    // shared cache, and destroys it. Once per screen; unknown screens are ignored.
+    // stage with this data (no initialize, no creationComplete, but prepared), and destroys it a
+    // moment later. Once per screen; unknown screens are ignored.
     Q_INVOKABLE void prepare(const QString &screen, const QVariant &screenData = QVariant());
 
 signals:
@@ -81,6 +81,7 @@ private:
     QVector<Entry> m_entries;
     QHash<QString, QQmlComponent *> m_components;
     QSet<QString> m_prepared;
+    static constexpr int PreparedLifetimeMs = 500;
     QList<std::function<void()>> m_pending;
     bool m_inTransition = false;
     bool m_destroying = false;

@@ -47,15 +47,6 @@ QString CatalogueRequest::path(Catalogue::Query *query) const
     return app ? app->packagePath(m_url) : m_url;
 }
 
-void CatalogueRequest::prefetch()
-{
-    if (m_rawText || m_url.isEmpty())
-        return;
-    Catalogue::Query query;
-    const QString file = path(&query);
-    QThreadPool::globalInstance()->start([file, query] { Catalogue::load(file, query); });
-}
-
 void CatalogueRequest::send()
 {
     Catalogue::Query query;

@@ -64,9 +64,6 @@ public:
     void setServices(Services *services) { m_services = services; }
 
     Q_INVOKABLE void send();
-    // Reads the file into the shared cache off the interface thread, so that a later send() finds
-    // it; changes nothing of this request and reports nothing.
-    Q_INVOKABLE void prefetch();
 
 signals:
     void urlChanged();

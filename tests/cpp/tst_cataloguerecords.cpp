@@ -362,46 +362,6 @@ private slots:
         delete gone;
         QTest::qWait(100);
     }
-
-    // A prefetch reads the file into the shared cache and tells the request nothing; a later send
-    // of the same query is then served from the cache.
-    void prefetchFillsTheCacheAndReportsNothing()
-    {
-        QTemporaryDir dir;
-        QDir().mkpath(dir.filePath("dao"));
-        QFile file(dir.filePath("dao/b.xml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(localisedFile);
-        file.close();
-        TestServices services;
-        services.root = dir.path() + QLatin1Char('/');
-
-        CatalogueRequest request;
-        request.setServices(&services);
-        request.setUrl(QStringLiteral("dao/b.xml"));
-        request.setProperty("localised", QVariant::fromValue(CatalogueRequest::Localisation::Records));
-        request.setProperty("sortField", QStringLiteral("titulo"));
-        Catalogue::Query query;
-        query.localisation = Catalogue::Localisation::Records;
-        query.locale = QStringLiteral("pt_BR");
-        query.sortField = QStringLiteral("titulo");
-        const QString path = services.root + QStringLiteral("dao/b.xml");
-        QVERIFY(!Catalogue::cached(path, query, 1 << 20));
-
-        QSignalSpy loaded(&request, &CatalogueRequest::loaded);
-        QSignalSpy status(&request, &CatalogueRequest::statusChanged);
-        request.prefetch();
-        QTRY_VERIFY(Catalogue::cached(path, query, 1 << 20));
-        QCOMPARE(loaded.count(), 0);
-        QCOMPARE(status.count(), 0);
-        QCOMPARE(request.status(), CatalogueRequest::Status::Null);
-        QCOMPARE(request.records()->count(), 0);
-
-        request.send();
-        QVERIFY(loaded.wait(5000));
-        QCOMPARE(request.records()->count(), 3);
-        QCOMPARE(request.records()->text(0, "titulo"), QStringLiteral("Abelha"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogueRecords)

@@ -178,4 +178,25 @@ TestCase {
         compare(stack.depth, 2)
         compare(stack.currentItem.title, "Second")
     }
+
+    // A preparable screen is created off stage at the stack's size, told it is prepared (never
+    // initialised or completed, never on the stack), and goes a moment later; once per screen.
+    // Other screens are only compiled.
+    function test_prepareGetsAScreenReadyOffStage() {
+        const stack = makeStack()
+        stack.push("FirstScreen", { log: log })
+        log.clear()
+        stack.prepare("PreparedScreen", { log: log })
+        compare(log.entries, ["Prepared:prepared:400"])
+        compare(stack.depth, 1)
+        compare(stack.currentItem.title, "First")
+        stack.prepare("PreparedScreen", { log: log })
+        stack.prepare("FirstScreen", { log: log })
+        stack.prepare("NoSuchScreen")
+        compare(log.entries, ["Prepared:prepared:400"])
+        tryVerify(function () { return log.entries.indexOf("Prepared:gone") >= 0 }, 3000)
+        compare(stack.depth, 1)
+        verify(stack.push("PreparedScreen", { log: log }))
+        compare(log.entries.slice(-2), ["Prepared:init", "Prepared:complete"])
+    }
 }
