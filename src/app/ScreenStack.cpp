@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QTimer>
 
 ScreenStack::ScreenStack(QQuickItem *parent)
@@ -165,7 +166,15 @@ void ScreenStack::discard(Entry &entry)
         entry.item.clear();
         item->setVisible(false);
         item->setParentItem(nullptr);
-        item->deleteLater();
+        // Gone from the stage at once, destroyed once the screen that replaces it has been drawn:
+        // its destruction does not hold up that first frame.
+        if (QQuickWindow *stage = window()) {
+            connect(stage, &QQuickWindow::frameSwapped, item, &QObject::deleteLater,
+                    Qt::SingleShotConnection);
+            QTimer::singleShot(DiscardDelayMs, item, &QObject::deleteLater);
+        } else {
+            item->deleteLater();
+        }
     }
 }
 

@@ -82,6 +82,8 @@ private:
     QHash<QString, QQmlComponent *> m_components;
     QSet<QString> m_prepared;
     static constexpr int PreparedLifetimeMs = 500;
+    static constexpr int DiscardDelayMs = 250; // when no frame comes
+
     QList<std::function<void()>> m_pending;
     bool m_inTransition = false;
     bool m_destroying = false;
