@@ -142,6 +142,7 @@ void ScreenStack::prepare(const QString &screen, const QVariant &screenData)
     }
     // Off stage, at the stack's size: the screen reads its catalogues and lays out its first rows
     // as it would when shown, so that their code, pictures and records are warm; then it goes.
+    item->setParent(this); // goes with the stack at the latest
     item->setSize(size());
     emit item->prepared();
     QTimer::singleShot(PreparedLifetimeMs, item, &QObject::deleteLater);
@@ -167,7 +168,8 @@ void ScreenStack::discard(Entry &entry)
         item->setVisible(false);
         item->setParentItem(nullptr);
         // Gone from the stage at once, destroyed once the screen that replaces it has been drawn:
-        // its destruction does not hold up that first frame.
+        // its destruction does not hold up that first frame. Until then the stack owns it.
+        item->setParent(this);
         if (QQuickWindow *stage = window()) {
             connect(stage, &QQuickWindow::frameSwapped, item, &QObject::deleteLater,
                     Qt::SingleShotConnection);
