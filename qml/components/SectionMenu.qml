@@ -27,8 +27,11 @@ Screen {
 
     onInitialize: initData()
 
-    // While the visitor reads the menu, the screens of its entries are got ready one by one (their
-    // code compiled, a directory's file read), so that a tap opens them at once.
+    // While the visitor reads a menu that asks for it, the screens of its entries are got ready one
+    // by one (their code compiled, a directory's file read), so that a tap opens them at once. Only
+    // for entries that open plain pages and directories: creating a screen off stage costs little
+    // there, and nothing else.
+    property bool prepareEntries: false
     property int preparedEntries: 0
     Timer {
         id: preparation
@@ -43,7 +46,7 @@ Screen {
             Orlavia.stack.prepare(menu.targetOf(index), menu.screenDataFor(index))
         }
     }
-    onCreationComplete: preparation.start()
+    onCreationComplete: if (prepareEntries) preparation.start()
 
     function initData() {
         const rows = entryIcon === "" ? table

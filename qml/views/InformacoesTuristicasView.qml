@@ -13,6 +13,8 @@ SectionMenu {
     entryIcon: "../assets/img/icons/light/appbar.chevron.right.png"
     // The chevron is drawn dark: a gold disc behind it keeps it readable on the dark screen.
     iconBackdrop: Theme.accent
+    // Directories and fixed pages only: each is got ready while the menu is read.
+    prepareEntries: true
     table: [
         { key: "AEROPORTO", target: "AeroportoView" },
         { key: "AGENCIAS_TURISMO", target: "AgenciasTurismoView" },

@@ -332,12 +332,14 @@ TestCase {
         compare(showRow(1).entry.name, "Airport Express Bus")
     }
 
-    // While a menu is read, the screens of its entries are got ready off stage: every menu of the
-    // app, with nothing a visitor could notice (no screen pushed, no map, sound, location watch or
-    // dialler, no QML warning), and an entry tapped then opens as before.
+    // While the tourist information menu is read, the screens of its entries are got ready off
+    // stage, with nothing a visitor could notice (no screen pushed, no map, sound, location watch or
+    // dialler, no QML warning), and an entry tapped then opens as before. The other menus, whose
+    // entries open maps, recordings and the network, get nothing ready.
     function test_menusGetTheirEntriesReadyUnseen_data() {
         return [
-            { tag: "tourist information", screen: "InformacoesTuristicasView", data: { title: "Informações" } },
+            { tag: "tourist information", screen: "InformacoesTuristicasView", data: { title: "Informações" },
+              prepares: true },
             { tag: "city guide", screen: "GuiaCidadeView", data: { index: 0, title: { name: "Guia" } } },
             { tag: "help for tourists", screen: "AjudaTuristasView" },
             { tag: "transport", screen: "TransportesView" },
@@ -350,8 +352,12 @@ TestCase {
         const menu = openMenu(data.screen, "pt_BR", data.data)
         const warnings = Fakes.qmlWarningCount()
         const depth = app.depth
-        tryVerify(function () { return menu.preparedEntries === menu.table.length }, 5000)
-        wait(50)
+        compare(menu.prepareEntries, !!data.prepares)
+        if (data.prepares)
+            tryVerify(function () { return menu.preparedEntries === menu.table.length }, 5000)
+        wait(100)
+        if (!data.prepares)
+            compare(menu.preparedEntries, 0)
         compare(app.depth, depth)
         compare(app.screen, menu)
         compare(Fakes.liveWebViews.length, 0)
