@@ -5,30 +5,15 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "online/OnlineAnswers.h"
-
-namespace {
-bool webOrNone(const QString &text)
-{
-    return text.isEmpty() || text.startsWith(QLatin1String("http://"))
-        || text.startsWith(QLatin1String("https://"));
-}
-} // namespace
+#include "AnswerChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
     const OnlineAnswers::Answer answer = OnlineAnswers::gallery(body);
-    if (answer.rows.size() > OnlineAnswers::maxRows)
-        abort();
-    if (answer.outcome != OnlineAnswers::Outcome::Listed && !answer.rows.isEmpty())
-        abort();
+    checkAnswer(answer, {"url", "thumbnail"});
     for (const QVariantMap &row : answer.rows) {
         if (row.value(QStringLiteral("thumbnailHeight")).toDouble() < 0)
-            abort();
-        if (!webOrNone(row.value(QStringLiteral("url")).toString()))
-            abort();
-        if (!webOrNone(row.value(QStringLiteral("thumbnail")).toString()))
             abort();
     }
     return 0;

@@ -5,31 +5,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "AnswerChecks.h"
 #include "online/HtmlText.h"
-#include "online/OnlineAnswers.h"
-
-namespace {
-bool webOrNone(const QString &text)
-{
-    return text.isEmpty() || text.startsWith(QLatin1String("http://"))
-        || text.startsWith(QLatin1String("https://"));
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
-    const OnlineAnswers::Answer answer = OnlineAnswers::posts(body);
-    if (answer.rows.size() > OnlineAnswers::maxRows)
-        abort();
-    if (answer.outcome != OnlineAnswers::Outcome::Listed && !answer.rows.isEmpty())
-        abort();
-    for (const QVariantMap &row : answer.rows) {
-        if (!webOrNone(row.value(QStringLiteral("image")).toString()))
-            abort();
-        if (!webOrNone(row.value(QStringLiteral("thumbnail")).toString()))
-            abort();
-    }
+    checkAnswer(OnlineAnswers::posts(body), {"image", "thumbnail"});
     const QString text = QString::fromUtf8(body);
     if (HtmlText::plainText(text).size() > text.size())
         abort();

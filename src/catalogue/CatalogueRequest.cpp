@@ -35,22 +35,16 @@ Services *CatalogueRequest::services() const
     return m_services ? m_services : Services::of(this);
 }
 
-// The file's path, and the query a send makes of it.
-QString CatalogueRequest::path(Catalogue::Query *query) const
-{
-    Services *app = services();
-    query->entry = m_entry;
-    query->localisation = Catalogue::Localisation(int(m_localised));
-    query->locale = !m_locale.isEmpty() ? m_locale : app ? app->currentLocale() : QStringLiteral("pt_BR");
-    query->carry = m_carry;
-    query->sortField = m_sortField;
-    return app ? app->packagePath(m_url) : m_url;
-}
-
 void CatalogueRequest::send()
 {
+    Services *app = services();
+    const QString path = app ? app->packagePath(m_url) : m_url;
     Catalogue::Query query;
-    const QString path = this->path(&query);
+    query.entry = m_entry;
+    query.localisation = Catalogue::Localisation(int(m_localised));
+    query.locale = !m_locale.isEmpty() ? m_locale : app ? app->currentLocale() : QStringLiteral("pt_BR");
+    query.carry = m_carry;
+    query.sortField = m_sortField;
     const bool rawText = m_rawText;
     const quint64 generation = ++m_generation;
     if (m_status != Status::Loading) {

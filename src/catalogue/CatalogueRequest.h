@@ -73,7 +73,6 @@ signals:
     void loaded();
 
 private:
-    QString path(Catalogue::Query *query) const;
     void finish(quint64 generation, Catalogue::RecordsPtr records, const QString &text);
     Services *services() const;
 
