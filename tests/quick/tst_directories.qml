@@ -239,7 +239,7 @@ TestCase {
         if (data.screen === "FeirasView")
             return
         const record = data.screen === "TaxiAereoView" ? view.arr[0] : view.xmlResultData[0]
-        const dial = data.screen === "TaxiAereoView" ? Orlavia.asList(record.telefones.telefone)[0].discagem : record.discagem
+        const dial = data.screen === "TaxiAereoView" ? [].concat(record.telefones.telefone)[0].discagem : record.discagem
         const phone = app.findAll("telefone").filter(function(l) {
             let p = l
             while (p && p !== first) p = p.parent

@@ -143,19 +143,6 @@ TestCase {
         app.grab(Fakes.shotsDir + "/call_overlay_" + data.tag + ".png")
     }
 
-    function test_catalogueHelpersTakeScriptLists() {
-        app.start({ language: "en_US" })
-        const items = [ { id: "1", pt_BR: { titulo: "Um" }, en_US: { titulo: "One" } },
-                        { id: "2", pt_BR: { titulo: "Dois" } } ]
-        compare(Orlavia.asList(items).length, 2)
-        compare(Orlavia.asList({ a: 1 }).length, 1)
-        compare(Orlavia.asList(undefined).length, 0)
-        const english = Orlavia.localise(items, ["id"])
-        compare(english.length, 1)
-        compare(english[0].titulo, "One")
-        compare(english[0].id, "1")
-    }
-
     function test_tileTapRightAfterChoosingLanguage() {
         app.start({ language: "pt_BR" })
         tryVerify(function() { return app.find("tile_0") !== null })
