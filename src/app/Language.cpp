@@ -7,7 +7,7 @@
 Language::Language(QObject *parent)
     : QObject(parent)
     , m_translator(new QTranslator(this))
-{}
+{ }
 
 QString Language::normalised(const QString &code)
 {

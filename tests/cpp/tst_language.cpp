@@ -12,11 +12,18 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("text"); // of GUIA_CIDADE
-        QTest::newRow("Portuguese") << "pt_BR" << "pt_BR" << "Guia da Cidade";
-        QTest::newRow("English") << "en_US" << "en_US" << "City Guide";
-        QTest::newRow("Spanish") << "es_ES" << "es_ES" << QString::fromUtf8("Guía de la Ciudad");
-        QTest::newRow("anything else is Spanish") << "fr_FR" << "es_ES" << QString::fromUtf8("Guía de la Ciudad");
-        QTest::newRow("empty is Spanish") << "" << "es_ES" << QString::fromUtf8("Guía de la Ciudad");
+        QTest::newRow("Portuguese") << "pt_BR"
+                                    << "pt_BR"
+                                    << "Guia da Cidade";
+        QTest::newRow("English") << "en_US"
+                                 << "en_US"
+                                 << "City Guide";
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "es_ES" << QString::fromUtf8("Guía de la Ciudad");
+        QTest::newRow("anything else is Spanish") << "fr_FR"
+                                                  << "es_ES" << QString::fromUtf8("Guía de la Ciudad");
+        QTest::newRow("empty is Spanish") << ""
+                                          << "es_ES" << QString::fromUtf8("Guía de la Ciudad");
     }
     void codes()
     {

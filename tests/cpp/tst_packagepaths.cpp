@@ -12,11 +12,16 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("root");
-        QTest::newRow("empty is the app's own") << "" << ":/Orlavia/qml/";
-        QTest::newRow("folder gets its slash") << "/tmp/pkg" << "/tmp/pkg/";
-        QTest::newRow("folder with slash") << "/tmp/pkg/" << "/tmp/pkg/";
-        QTest::newRow("file URL") << "file:///tmp/pkg" << "/tmp/pkg/";
-        QTest::newRow("qrc URL") << "qrc:/Orlavia/qml" << ":/Orlavia/qml/";
+        QTest::newRow("empty is the app's own") << ""
+                                                << ":/Orlavia/qml/";
+        QTest::newRow("folder gets its slash") << "/tmp/pkg"
+                                               << "/tmp/pkg/";
+        QTest::newRow("folder with slash") << "/tmp/pkg/"
+                                           << "/tmp/pkg/";
+        QTest::newRow("file URL") << "file:///tmp/pkg"
+                                  << "/tmp/pkg/";
+        QTest::newRow("qrc URL") << "qrc:/Orlavia/qml"
+                                 << ":/Orlavia/qml/";
     }
     void roots()
     {
@@ -32,11 +37,16 @@ private slots:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("path");
-        QTest::newRow("catalogue") << "dao/embaixadas.xml" << "/pkg/dao/embaixadas.xml";
-        QTest::newRow("seen from a view") << "../assets/img/x.png" << "/pkg/assets/img/x.png";
-        QTest::newRow("two levels up") << "../../assets/mp3/a.mp3" << "/pkg/assets/mp3/a.mp3";
-        QTest::newRow("dot") << "./dao/a.xml" << "/pkg/dao/a.xml";
-        QTest::newRow("the root itself") << "" << "/pkg/";
+        QTest::newRow("catalogue") << "dao/embaixadas.xml"
+                                   << "/pkg/dao/embaixadas.xml";
+        QTest::newRow("seen from a view") << "../assets/img/x.png"
+                                          << "/pkg/assets/img/x.png";
+        QTest::newRow("two levels up") << "../../assets/mp3/a.mp3"
+                                       << "/pkg/assets/mp3/a.mp3";
+        QTest::newRow("dot") << "./dao/a.xml"
+                             << "/pkg/dao/a.xml";
+        QTest::newRow("the root itself") << ""
+                                         << "/pkg/";
     }
     void locate()
     {
