@@ -188,8 +188,8 @@ Screen {
 
     function openURL(key) {
         if (key === "google")
-            Orlavia.openURL(Orlavia.setting("storeGoogle"))
+            Orlavia.openURL(BuildSettings.storeGoogle)
         else if (key === "apple")
-            Orlavia.openURL(Orlavia.setting("storeApple"))
+            Orlavia.openURL(BuildSettings.storeApple)
     }
 }

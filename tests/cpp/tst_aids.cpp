@@ -15,7 +15,8 @@
 
 #include "aids/CurrencyConverter.h"
 #include "aids/PhoneCall.h"
-#include "aids/Phrases.h"
+#include "aids/PhrasePlayback.h"
+#include "aids/PhrasePopupLayout.h"
 #include "app/Services.h"
 
 namespace {

@@ -22,7 +22,7 @@ TestCase {
         const view = app.push(screen, { title: o.title ? qsTrId(o.title) : "Companhias" })
         const request = app.findIn(view, "xmlData")
         tryVerify(function() { return request.lastResult !== undefined }, 5000)
-        wait(0)
+        app.settle()
         return view
     }
 

@@ -24,7 +24,7 @@ TestCase {
         const view = app.push(screen, { title: o.title ? qsTrId(o.title) : "Hospedagem" })
         const request = app.findIn(view, "xmlData")
         tryVerify(function() { return request.lastResult !== undefined }, 5000)
-        wait(0)
+        app.settle()
         return view
     }
 
@@ -40,7 +40,7 @@ TestCase {
     function openArea(index, itemScreen) {
         app.tap(row(index))
         const view = app.waitForScreen(itemScreen)
-        wait(0)
+        app.settle()
         return view
     }
 
@@ -185,7 +185,7 @@ TestCase {
         compare(app.depth, 4)
         app.back()
         app.waitForScreen(data.screen)
-        wait(50)
+        app.settle()
         verify(app.screen === view, "the area screen was created anew")
         verify(app.findIn(app.screen, "xmlData") === request)
         compare(resultSpy.count, 0)

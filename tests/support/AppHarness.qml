@@ -135,10 +135,18 @@ QtObject {
     }
 
     // Saves a PNG of the whole window.
+    // Saves the window as it is once the packaged pictures and catalogues it shows have loaded.
     function grab(path) {
-        window.update()  // a screen that does not change draws no new frame to wait for
-        testCase.waitForRendering(window.contentItem)
+        testCase.tryVerify(function() { return Fakes.pendingLoads(harness.window) === 0 }, 5000,
+                           "pictures or catalogues still loading for " + path)
+        settle()
         const image = testCase.grabImage(window.contentItem)
         image.save(path)
+    }
+
+    // Waits for the next frame of the window: events, bindings and layout done, and drawn.
+    function settle() {
+        window.update()  // a screen that does not change draws no new frame to wait for
+        testCase.waitForRendering(window.contentItem)
     }
 }

@@ -1,4 +1,4 @@
-#include "aids/Phrases.h"
+#include "aids/PhrasePopupLayout.h"
 
 void PhrasePopupLayout::set(qreal &field, qreal value)
 {
@@ -33,25 +33,4 @@ QRectF PhrasePopupLayout::pronunciation() const
 QRectF PhrasePopupLayout::closeCircle() const
 {
     return {0.8 * m_w - closeRadius, 0.25 * m_h - closeRadius, 2 * closeRadius, 2 * closeRadius};
-}
-
-bool PhrasePlayback::start(const QString &path)
-{
-    if (m_playing || path.isEmpty())
-        return false;
-    if (m_sound != path) {
-        m_sound = path;
-        emit soundChanged();
-    }
-    m_playing = true;
-    emit isPlayingChanged();
-    return true;
-}
-
-void PhrasePlayback::finished()
-{
-    if (!m_playing)
-        return;
-    m_playing = false;
-    emit isPlayingChanged();
 }
