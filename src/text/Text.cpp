@@ -1,5 +1,7 @@
 #include "text/Text.h"
 
+#include "text/PrimaryOrder.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QRegularExpression>
@@ -106,6 +108,8 @@ std::vector<QCollatorSortKey> sortKeys(const QStringList &keys, const QString &l
 
 std::vector<int> order(const QStringList &keys, const QString &localeCode)
 {
+    if (std::optional<std::vector<int>> quick = PrimaryOrder::order(keys, localeCode))
+        return std::move(*quick);
     const std::vector<QCollatorSortKey> sorted = sortKeys(keys, localeCode);
     std::vector<int> positions(size_t(keys.size()));
     for (size_t i = 0; i < positions.size(); ++i)
