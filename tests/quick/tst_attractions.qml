@@ -76,7 +76,11 @@ TestCase {
     }
     function test_filesThatGiveLittleOrNothing(data) {
         const myList = openList({ language: "pt_BR", packageRoot: data.root })
-        app.settle()
+        // The file is read off the interface thread: wait for the rows where rows are due.
+        if (data.titles.length > 0)
+            tryCompare(myList, "count", data.titles.length)
+        else
+            app.settle()
         compare(myList.count, data.titles.length)
         compare(titlesOf(myList), data.titles)
         app.tap(myList, myList.width / 2, myList.height - 5)  // below the rows: nothing happens

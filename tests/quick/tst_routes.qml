@@ -112,7 +112,11 @@ TestCase {
     }
     function test_listOrder(data) {
         const myList = openList(data.file, { language: data.language || "pt_BR", packageRoot: fixture + (data.root || "") })
-        app.settle()
+        // The file is read off the interface thread: wait for the rows where rows are due.
+        if (data.titles.length > 0)
+            tryCompare(myList, "count", data.titles.length)
+        else
+            app.settle()
         compare(myList.count, data.titles.length)
         compare(titlesOf(myList), data.titles)
     }
