@@ -187,7 +187,8 @@ void TourStop::positionUpdate(double latitude, double longitude, double accuracy
     emit geoCheckCountChanged();
     if (m_geoCheckCount <= 1)
         return; // the first fix of a watch is often a stale one
-    if (!(accuracy <= GuidedTour::accuracy))
+    // A negative, infinite or missing accuracy is no accuracy at all: such a fix could be anywhere.
+    if (!std::isfinite(accuracy) || accuracy < 0 || accuracy > GuidedTour::accuracy)
         return;
     const double d = GuidedTour::distanceBetween2Points(latitude, longitude, m_latitude, m_longitude);
     if (std::isnan(d))

@@ -207,6 +207,14 @@ private slots:
             << true << 2;
         QTest::newRow("unknown accuracy ignored")
             << QList<Fix>{{0, 5}, {-0.001, qQNaN()}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("negative accuracy ignored, even on the spot")
+            << QList<Fix>{{0, 5}, {0, -1}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("infinite accuracy ignored")
+            << QList<Fix>{{0, 5}, {0, qInf()}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("minus infinite accuracy ignored")
+            << QList<Fix>{{0, 5}, {0, -qInf()}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("accuracy 0 used")
+            << QList<Fix>{{0, 5}, {0, 0}} << int(TourStop::Arrived) << "" << false << 2;
         QTest::newRow("51 m still approaching")
             << QList<Fix>{{0, 5}, {-0.000458, 20}} << int(TourStop::Approaching) << "Distância:\n51 metros\n"
             << true << 2;
