@@ -493,11 +493,6 @@ QVariantList Orlavia::asList(const QVariant &value) const
     return Catalogue::asList(plain(value));
 }
 
-QVariantList Orlavia::localise(const QVariant &records, const QStringList &copyFields) const
-{
-    return Catalogue::localise(Catalogue::asList(plain(records)), m_locale, copyFields);
-}
-
 static QString stripParents(QString path)
 {
     while (path.startsWith(QLatin1String("../")))

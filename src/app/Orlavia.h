@@ -145,7 +145,6 @@ public:
 
     // Catalogue helpers
     Q_INVOKABLE QVariantList asList(const QVariant &value) const;
-    Q_INVOKABLE QVariantList localise(const QVariant &records, const QStringList &copyFields = {}) const;
     Q_INVOKABLE QString asset(const QString &path) const; // "../assets/x" or "assets/x" -> URL
     Q_INVOKABLE QString packagePath(const QString &relativePath) const override;
     QString currentLocale() const override { return m_locale; }

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "Settings.h"
-#include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueStore.h"
 #include "tour/GuidedTour.h"
 #include "tour/TourStop.h"
 
@@ -136,10 +136,10 @@ private slots:
         QFETCH(QString, path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QVariantList items = Catalogue::items(Catalogue::decode(file.readAll()));
-        QCOMPARE(items.size(), stopCount);
+        const Catalogue::RecordsPtr items = Catalogue::select(file.readAll(), Catalogue::Query());
+        QCOMPARE(int(items->rows.size()), stopCount);
         for (int i = 0; i < stopCount; ++i) {
-            const QVariantMap item = items[i].toMap();
+            const QVariantMap item = Catalogue::entry(items->rows[size_t(i)]);
             bool okLat = false, okLon = false;
             QCOMPARE(item.value(QStringLiteral("latitude")).toString().toDouble(&okLat),
                      coordPlaces[i].latitude);

@@ -150,10 +150,6 @@ TestCase {
         compare(Orlavia.asList(items).length, 2)
         compare(Orlavia.asList({ a: 1 }).length, 1)
         compare(Orlavia.asList(undefined).length, 0)
-        const english = Orlavia.localise(items, ["id"])
-        compare(english.length, 1)
-        compare(english[0].titulo, "One")
-        compare(english[0].id, "1")
     }
 
     function test_tileTapRightAfterChoosingLanguage() {
