@@ -45,6 +45,23 @@ QVariantMap line(const char *kind, const QString &content)
 
 } // namespace
 
+QString Catalogue::packagedPhoto(const QString &foto)
+{
+    // A screen sits one folder below the package's root, so one leading "../" still points inside.
+    QStringView path(foto);
+    if (path.startsWith(u"../"))
+        path = path.mid(3);
+    if (path.isEmpty() || path.startsWith(u'/') || path.contains(u':') || path.contains(u'\\'))
+        return QString();
+    for (const QStringView segment : path.split(u'/'))
+        if (segment == u"..")
+            return QString();
+    for (const QChar c : path)
+        if (c.category() == QChar::Other_Control)
+            return QString();
+    return foto;
+}
+
 QVariantList Diretorio::linhasTaxiAereo(const QVariant &telefones) const
 {
     QVariantList lines;

@@ -8,6 +8,14 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace Catalogue {
+// The packaged picture a catalogue's `foto` names, unchanged, or empty: only a path inside the
+// package (relative, as a screen sees it: "../assets/img/fotos/x.jpg" or "assets/..."). A scheme, an
+// absolute path, a backslash, a control character or any other ".." shows no picture, so a file can
+// neither fetch from the network nor read a file of the device.
+QString packagedPhoto(const QString &foto);
+} // namespace Catalogue
+
 class Diretorio : public QObject
 {
     Q_OBJECT
@@ -15,6 +23,9 @@ class Diretorio : public QObject
     QML_SINGLETON
 public:
     using QObject::QObject;
+
+    // Catalogue::packagedPhoto, for the screens.
+    Q_INVOKABLE QString packagedPhoto(const QString &foto) const { return Catalogue::packagedPhoto(foto); }
 
     // The phone lines of an air taxi record, from its `telefones` record: one per `telefone` entry with
     // a `numero`, as {texto: "<TELEFONE>: <numero>", discagem} (discagem empty when the entry has none).

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "catalogue/Diretorio.h"
 #include "tour/GuidedTour.h"
 
 namespace {
@@ -68,7 +69,7 @@ void TourStop::read()
 {
     const QVariantMap item = m_place.toMap();
     const QVariantMap localised = unwrapped(item.value(m_locale)).toMap();
-    m_foto = textOf(localised.value(QStringLiteral("foto")));
+    m_foto = Catalogue::packagedPhoto(textOf(localised.value(QStringLiteral("foto"))));
     m_titulo = textOf(localised.value(QStringLiteral("titulo")));
     m_descricao = textOf(localised.value(QStringLiteral("descricao")));
     m_endereco = textOf(item.value(QStringLiteral("endereco")));

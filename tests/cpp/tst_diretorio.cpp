@@ -1,4 +1,5 @@
-// The directories' rules on decoded records: air taxi phone lines and the lines of an airline block.
+// The directories' rules on decoded records: air taxi phone lines, the lines of an airline block and
+// which pictures a record may show.
 #include <QtTest>
 
 #include <pugixml.hpp>
@@ -105,6 +106,41 @@ private slots:
         const QVariantList result = Diretorio().linhasCompanhia(decoded(record));
         QCOMPARE(texts(result, "tipo"), kinds);
         QCOMPARE(texts(result, "texto"), lines);
+    }
+
+    // A catalogue's photo is a picture of the package or none: never an address, nor a file outside.
+    void packagedPhoto_data()
+    {
+        QTest::addColumn<QString>("foto");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("as the packaged files name it") << "../assets/img/fotos/atrativo.jpg" << true;
+        QTest::newRow("from the package root") << "assets/img/fotos/atrativo.jpg" << true;
+        QTest::newRow("a dot folder") << "./assets/img/fotos/a.jpg" << true;
+        QTest::newRow("a name with dots") << "../assets/img/fotos/a..b.jpg" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("the root itself") << "../" << false;
+        QTest::newRow("http") << "http://example.com/a.jpg" << false;
+        QTest::newRow("https") << "https://example.com/a.jpg" << false;
+        QTest::newRow("file scheme") << "file:///etc/passwd" << false;
+        QTest::newRow("resource scheme") << "qrc:/Orlavia/assets/img/a.jpg" << false;
+        QTest::newRow("data") << "data:image/png;base64,AAAA" << false;
+        QTest::newRow("no slashes after the scheme") << "http:example.com/a.jpg" << false;
+        QTest::newRow("protocol-relative") << "//example.com/a.jpg" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("absolute after the leading parent") << "..//etc/passwd" << false;
+        QTest::newRow("out of the package") << "../../secret.jpg" << false;
+        QTest::newRow("parent inside the path") << "../assets/../../x.jpg" << false;
+        QTest::newRow("trailing parent") << "assets/img/.." << false;
+        QTest::newRow("backslashes") << "..\\..\\x.jpg" << false;
+        QTest::newRow("drive letter") << "C:/x.jpg" << false;
+        QTest::newRow("control character") << "../assets/a\n.jpg" << false;
+    }
+    void packagedPhoto()
+    {
+        QFETCH(QString, foto);
+        QFETCH(bool, shown);
+        QCOMPARE(Catalogue::packagedPhoto(foto), shown ? foto : QString());
+        QCOMPARE(Diretorio().packagedPhoto(foto), Catalogue::packagedPhoto(foto));
     }
 };
 
