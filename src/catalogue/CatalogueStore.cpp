@@ -211,15 +211,17 @@ Cache &cache()
 
 Q_LOGGING_CATEGORY(lcCatalogue, "orlavia.catalogue")
 
-void group(Records &records, const QString &field)
+// keys: the field's text of each row, when the sort already read them (empty: read here).
+void group(Records &records, const QString &field, const QStringList &keys)
 {
     // One pass, the areas seen kept in a hash: linear in the records.
     records.groupField = field;
     const QByteArray name = field.toUtf8();
+    const bool known = keys.size() == qsizetype(records.rows.size());
     QHash<QString, int> seen;
     records.groupOf.reserve(records.rows.size());
-    for (const Row &row : records.rows) {
-        const QString value = text(records, row, name.constData());
+    for (size_t i = 0; i < records.rows.size(); ++i) {
+        const QString value = known ? keys[qsizetype(i)] : text(records, records.rows[i], name.constData());
         if (value.isEmpty()) {
             records.groupOf.push_back(-1);
             continue;
@@ -233,7 +235,8 @@ void group(Records &records, const QString &field)
     }
 }
 
-void sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
+// Returns the sort field's text of each row in the new order, when it had to read them.
+QStringList sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
 {
     // The packaged files come with their order computed when the app was built.
     const std::vector<quint16> *table = nullptr;
@@ -243,6 +246,7 @@ void sort(Records &records, const QByteArray &bytes, const Query &query, std::op
                                                  query.locale, query.sortField});
     std::vector<Row> sorted;
     sorted.reserve(records.rows.size());
+    QStringList sortedKeys;
     if (table && table->size() == records.rows.size()) {
         for (quint16 position : *table)
             sorted.push_back(records.rows[size_t(position)]);
@@ -252,10 +256,14 @@ void sort(Records &records, const QByteArray &bytes, const Query &query, std::op
         keys.reserve(qsizetype(records.rows.size()));
         for (const Row &row : records.rows)
             keys.append(text(records, row, field.constData()));
-        for (int position : Text::order(keys, query.locale))
+        sortedKeys.reserve(keys.size());
+        for (int position : Text::order(keys, query.locale)) {
             sorted.push_back(records.rows[size_t(position)]);
+            sortedKeys.append(keys[position]);
+        }
     }
     records.rows = std::move(sorted);
+    return sortedKeys;
 }
 
 RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
@@ -286,10 +294,11 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
         }
         records->rows.push_back(Row{record, entry});
     }
+    QStringList sortKeys;
     if (!query.sortField.isEmpty() && records->rows.size() > 1)
-        sort(*records, bytes, query, hash);
+        sortKeys = sort(*records, bytes, query, hash);
     if (!query.groupField.isEmpty())
-        group(*records, query.groupField);
+        group(*records, query.groupField, query.groupField == query.sortField ? sortKeys : QStringList());
     return records;
 }
 
