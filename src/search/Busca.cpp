@@ -109,6 +109,7 @@ void SearchResults::set(std::shared_ptr<const Index> index, std::vector<Search::
 Busca::Busca(QObject *parent)
     : QObject(parent)
     , m_results(new SearchResults(this))
+    , m_areaRecords(new CatalogueRecords(this))
 { }
 
 void Busca::setQuery(const QString &query)
@@ -222,19 +223,18 @@ QVariant Busca::target(int row) const
             QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("highlight"), document->row}});
         break;
     case Search::Target::Area: {
-        // The area's screen lists the records of the record's area in the order received.
+        // The area's screen picks the records of the record's area from all of them, handed over as
+        // a model of the rows already read; it lives as long as this screen, under the area's one.
         const QByteArray group = source.groupField.toUtf8();
         const QString region = Catalogue::text(*records, r, group.constData());
-        QVariantList all;
+        const QByteArray value = region.toUtf8();
         int position = 0;
-        for (int i = 0; i < int(records->rows.size()); ++i) {
-            const Catalogue::Row &other = records->rows[size_t(i)];
-            all.append(Catalogue::record(*records, other));
-            if (i < document->row && Catalogue::text(*records, other, group.constData()) == region)
+        for (int i = 0; i < document->row; ++i)
+            if (Catalogue::textIs(*records, records->rows[size_t(i)], group.constData(), value))
                 ++position;
-        }
+        m_areaRecords->setRecords(records);
         result.insert(QStringLiteral("data"),
-                      QVariantMap{{QStringLiteral("result"), all},
+                      QVariantMap{{QStringLiteral("result"), QVariant::fromValue(m_areaRecords)},
                                   {QStringLiteral("region"), region},
                                   {QStringLiteral("highlight"), position}});
         break;

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <memory>
 
+#include "catalogue/CatalogueRecords.h"
 #include "search/SearchIndex.h"
 
 class Services;
@@ -82,6 +83,7 @@ private:
     QString m_locale;
     std::shared_ptr<const Search::Index> m_index;
     SearchResults *m_results;
+    CatalogueRecords *m_areaRecords; // every record of an area result's file
     bool m_noMatch = false;
     Services *m_services = nullptr;
     quint64 m_generation = 0;

@@ -216,6 +216,25 @@ private slots:
         QCOMPARE(Catalogue::text(*embassies, embassies->rows[size_t(row)], "titulo"),
                  QStringLiteral("Embaixada da Alemanha"));
 
+        // A lodging leads to its area's screen with every record of the file, as a model of the rows
+        // the index read, and its place among the records of its area.
+        busca.setQuery("pousada");
+        int lodging = 0;
+        while (lodging < busca.results()->count()
+               && busca.target(lodging).toMap().value("screen") != QStringLiteral("MeiosHospedagemItemView"))
+            ++lodging;
+        QVERIFY(lodging < busca.results()->count());
+        target = busca.target(lodging).toMap();
+        const QVariantMap area = target.value("data").toMap();
+        auto *all = qobject_cast<CatalogueRecords *>(area.value("result").value<QObject *>());
+        QVERIFY(all);
+        QVERIFY(all->count() > 1);
+        CatalogueRecords records;
+        records.selectArea(all, "setor", area.value("region").toString());
+        const int position = area.value("highlight").toInt();
+        QVERIFY(position >= 0 && position < records.count());
+        QCOMPARE(records.text(position, "nome"), busca.results()->document(lodging)->title);
+
         busca.setQuery("190");
         bool dialled = false;
         for (int i = 0; i < busca.results()->count(); ++i) {

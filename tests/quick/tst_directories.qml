@@ -23,7 +23,7 @@ TestCase {
         const view = app.push(screen, { title: o.title ? qsTrId(o.title) : "Diretório" })
         const request = app.findIn(view, "xmlData")
         verify(request, "no xmlData on " + screen)
-        tryVerify(function() { return request.lastResult !== undefined }, 5000)
+        tryVerify(function() { return request.status === CatalogueRequest.Ready || request.status === CatalogueRequest.Unreadable }, 5000)
         app.settle()
         return view
     }

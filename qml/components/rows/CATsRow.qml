@@ -47,6 +47,8 @@ Item {
                 width: parent.width
                 styleName: "titulo"
                 text: row.endereco
+                maximumLineCount: 12
+                elide: Text.ElideRight
             }
             Row {
                 spacing: 8

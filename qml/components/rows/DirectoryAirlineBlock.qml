@@ -53,6 +53,8 @@ Rectangle {
                          : kind === "atendimento" ? "caption" : "body"
                 font.bold: kind === "titulo"
                 text: modelData.texto
+                maximumLineCount: 12
+                elide: Text.ElideRight
 
                 MouseArea {
                     anchors.fill: parent

@@ -46,6 +46,10 @@ Item {
         x: caption.visible ? line.captionWidth + 10 : 0
         width: line.width - x
         styleName: line.entry.style || "body"
+        // A card line shows what a directory's field holds in a few lines; a runaway value is cut
+        // rather than laid out whole.
+        maximumLineCount: 12
+        elide: Text.ElideRight
         color: line.dials ? (area.pressed ? Theme.text : Theme.accent)
                           : styleName === "urlLink" ? Theme.accent : Theme.text
         text: line.value

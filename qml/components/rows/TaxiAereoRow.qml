@@ -39,6 +39,8 @@ Item {
                 width: parent.width
                 styleName: "titulo"
                 text: row.record && typeof row.record.titulo === "string" ? row.record.titulo : ""
+                maximumLineCount: 12
+                elide: Text.ElideRight
                 visible: text !== ""
             }
 
@@ -77,6 +79,8 @@ Item {
                     width: conteudo.width
                     styleName: "urlLink"
                     text: row.site
+                    maximumLineCount: 12
+                    elide: Text.ElideRight
                     visible: text !== ""
                 }
             }

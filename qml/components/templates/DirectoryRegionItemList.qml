@@ -2,19 +2,22 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Orlavia
 
-// The records of one area, handed over by the area screen as `result` and `region`: once laid out it
-// keeps, in the order received, the records whose groupField is exactly the region, and lists them as
-// cards (see DirectoryLine for the field table). It reads no file.
+// The records of one area, handed over by the area screen as `result` (its records, a model) and
+// `region`: once laid out it keeps, in the order received, the records whose groupField is exactly
+// the region, and lists them as cards (see DirectoryLine for the field table). It reads no file and
+// converts no record ahead.
 Screen {
     id: view
     title: screenData && screenData.region !== undefined ? String(screenData.region) : ""
 
     property string groupField: ""
     property var fields: []
-    property CatalogueRecords records: null
-    readonly property var xmlResultData: records ? records.list : []
+    readonly property CatalogueRecords records: areaRecords
+    readonly property alias xmlResultData: areaRecords.list
     readonly property int highlightedRow: screenData && typeof screenData.highlight === "number"
                                           ? screenData.highlight : -1
+
+    CatalogueRecords { id: areaRecords }
 
     ListView {
         id: myList
@@ -34,8 +37,8 @@ Screen {
 
     onCreationComplete: {
         const data = screenData || {}
-        records = Diretorio.filtrar(data.result || [], groupField,
-                                    data.region === undefined ? "" : String(data.region))
+        areaRecords.selectArea(data.result || null, groupField,
+                               data.region === undefined ? "" : String(data.region))
         if (highlightedRow >= 0)
             myList.positionViewAtIndex(highlightedRow, ListView.Center)
     }

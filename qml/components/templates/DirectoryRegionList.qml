@@ -16,14 +16,14 @@ Screen {
     property string itemScreen: ""
 
     readonly property alias xmlResultData: xmlData.recordList
-    readonly property var arrRegion: xmlData.status === CatalogueRequest.Ready
-                                     ? Diretorio.regioes(xmlData.records, view.groupField) : []
+    readonly property var arrRegion: xmlData.status === CatalogueRequest.Ready ? xmlData.records.areas : []
 
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
         url: view.catalogueFile
         sortField: view.groupField
+        groupField: view.groupField
     }
 
     function openRegion(region) {
@@ -43,7 +43,7 @@ Screen {
             objectName: "row"
             text: modelData
             labelName: view.groupField
-            maximumLines: 0
+            maximumLines: 6
             onClicked: view.openRegion(modelData)
         }
     }

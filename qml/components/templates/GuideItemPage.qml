@@ -124,7 +124,7 @@ Screen {
 
     onCreationComplete: {
         removeEmptySections()
-        const foto = textOf(record.foto)
+        const foto = Diretorio.packagedPhoto(textOf(record.foto))
         if (foto !== "") {
             shown = !waitForPhoto
             imageContainer.source = Orlavia.asset(foto)
