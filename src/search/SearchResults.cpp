@@ -78,8 +78,8 @@ void SearchResults::set(std::shared_ptr<const Search::Index> index, std::vector<
 {
     const int before = count();
     const int after = int(hits.size());
-    if (before == 0 || after == 0) {
-        // No rows to keep: a view lays out the new ones at once.
+    if (before == 0) {
+        // No rows to keep, nor any being made: a view lays out the new ones at once.
         beginResetModel();
         m_index = std::move(index);
         m_hits = std::move(hits);

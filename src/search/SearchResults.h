@@ -30,8 +30,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Replaces the rows: those that stay in place are changed, the rest removed or inserted at the
-    // end, so that a view keeps the rows it is making (a reset would drop them mid-way). From or to
-    // no rows it is a reset, which a view lays out at once.
+    // end, so that a view keeps the rows it is making (a reset would cancel them by positions no
+    // longer there). From no rows it is a reset, which a view lays out at once.
     void set(std::shared_ptr<const Search::Index> index, std::vector<Search::Hit> hits, QStringList words);
     const Search::Document *document(int row) const;
     const Search::Index *index() const { return m_index.get(); }

@@ -23,6 +23,26 @@ TestCase {
         return view
     }
 
+    // Types its text a key every 20 ms into whatever has the focus; "<" is the backspace key.
+    Timer {
+        id: typist
+        interval: 20
+        repeat: true
+        property string text: ""
+        property int at: 0
+        onTriggered: {
+            if (at >= text.length) {
+                stop()
+                return
+            }
+            if (text[at] === "<")
+                testCase.keyClick(Qt.Key_Backspace)
+            else
+                testCase.keyClick(text[at])
+            ++at
+        }
+    }
+
     function type(text) {
         const field = app.find("searchField")
         field.text = text
@@ -62,6 +82,21 @@ TestCase {
         compare(app.find("hint").text, qsTrId("BUSCA_NADA").arg("xyzzyq"))
         type("%%%")
         compare(app.find("myList").count, 0)
+    }
+
+    // Typing fast, rows come and go while the list makes them: the list warns of nothing.
+    function test_typingAt20msAKey() {
+        openSearch()
+        Fakes.takeWarnings()
+        typist.text = "s<e<embaixada<<<<<<<<<praca dos tres poderes<<<<<<<<<<<<<<<<<<<<<<<<<<hotel<<<<<0.011"
+        typist.at = 0
+        typist.start()
+        tryVerify(function () { return !typist.running }, 20000, "everything typed")
+        compare(app.find("searchField").text, "0.011")
+        const list = app.find("myList")
+        tryVerify(function () { return list.count > 0 })
+        const delegateWarnings = Fakes.takeWarnings().filter(function (w) { return w.indexOf("DelegateModel") >= 0 })
+        compare(delegateWarnings, [])
     }
 
     function test_directoryResultOpensItsRowAndBackKeepsTheList() {
