@@ -551,6 +551,10 @@
         <source>Limpar a busca</source>
         <translation>Clear the search</translation>
     </message>
+    <message id="BUSCA_FORA">
+        <source>Catálogos fora da busca (grandes demais ou ilegíveis): %1</source>
+        <translation>Catalogues left out of the search (too large or unreadable): %1</translation>
+    </message>
     <message id="TOUR_PROGRESSO">
         <source>%1 de %2 paradas visitadas</source>
         <translation>%1 of %2 stops visited</translation>

@@ -551,6 +551,10 @@
         <source>Limpar a busca</source>
         <translation>Borrar la búsqueda</translation>
     </message>
+    <message id="BUSCA_FORA">
+        <source>Catálogos fora da busca (grandes demais ou ilegíveis): %1</source>
+        <translation>Catálogos fuera de la búsqueda (demasiado grandes o ilegibles): %1</translation>
+    </message>
     <message id="TOUR_PROGRESSO">
         <source>%1 de %2 paradas visitadas</source>
         <translation>%1 de %2 paradas visitadas</translation>

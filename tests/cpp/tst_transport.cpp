@@ -193,12 +193,12 @@ private slots:
         QTest::newRow("a repeated area is skipped") << "102.1"
                                                     << "ASA OESTE"
                                                     << "RODOVIÁRIA";
-        QTest::newRow("circular alone") << "0.030"
-                                        << ""
-                                        << "";
-        QTest::newRow("one area") << "999"
-                                  << ""
-                                  << "";
+        QTest::newRow("circular alone: the circle both ways") << "0.030"
+                                                              << "CIRCULAR"
+                                                              << "CIRCULAR";
+        QTest::newRow("one area: that area both ways") << "999"
+                                                       << "ILHA"
+                                                       << "ILHA";
         QTest::newRow("unknown line") << "0.11"
                                       << ""
                                       << "";

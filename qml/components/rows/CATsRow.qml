@@ -8,6 +8,7 @@ Item {
     property string endereco: ""
     property string horario: ""
     property string mapa: ""
+    property bool highlighted: false  // the centre a search led to
     signal mapTapped()
 
     width: ListView.view ? ListView.view.width : 300
@@ -21,7 +22,8 @@ Item {
         height: column.height + 28
         radius: Theme.cardRadius
         color: Theme.card
-        border.color: Theme.cardBorder
+        border.color: row.highlighted ? Theme.accent : Theme.cardBorder
+        border.width: row.highlighted ? 2 : 1
 
         Image {
             id: pin
