@@ -30,6 +30,7 @@ Orlavia::Orlavia(Platform platform, QObject *parent)
     , m_platform(platform)
     , m_styles(new StyleSheet(this))
     , m_translator(new QTranslator(this))
+    , m_updates(new ContentUpdates([this](const QString &name) { return setting(name); }, this))
     , m_packageRoot(defaultRoot)
 {
     s_instance = this;
@@ -79,6 +80,7 @@ void Orlavia::reset()
     m_busDestino.clear();
     m_busData = QVariant();
     m_settingOverrides.clear();
+    m_updates->setFolder(QString());
     m_currentView = nullptr;
     m_mapaView = nullptr;
     m_cicloviaView = nullptr;
@@ -507,9 +509,19 @@ static QString stripParents(QString path)
     return path;
 }
 
+QString Orlavia::packageFile(const QString &relative) const
+{
+    if (relative.isEmpty()) {
+        const QString updated = m_updates->currentSetFolder();
+        return updated.isEmpty() ? m_packageRoot : updated;
+    }
+    const QString updated = m_updates->resolve(relative);
+    return updated.isEmpty() ? m_packageRoot + relative : updated;
+}
+
 QString Orlavia::packagePath(const QString &relativePath) const
 {
-    return m_packageRoot + stripParents(relativePath);
+    return packageFile(stripParents(relativePath));
 }
 
 QString Orlavia::asset(const QString &path) const
@@ -519,7 +531,7 @@ QString Orlavia::asset(const QString &path) const
     if (path.contains(QLatin1String("://")))
         return path;
     const QString relative = stripParents(path);
-    QString file = m_packageRoot + relative;
+    QString file = packageFile(relative);
     if (m_packageRoot != defaultRoot && !QFile::exists(file))
         file = defaultRoot + relative; // a test package without media uses the app's own
     if (file.startsWith(QLatin1Char(':')))
@@ -549,6 +561,10 @@ QString Orlavia::setting(const QString &name) const
         {QStringLiteral("quoteHost"), Settings::quoteHost},
         {QStringLiteral("quoteEnvHost"), Settings::quoteEnvHost},
         {QStringLiteral("videoHost"), Settings::videoHost},
+        {QStringLiteral("updateUrl"), Settings::updateUrl},
+        {QStringLiteral("updatePublicKey"), Settings::updatePublicKey},
+        {QStringLiteral("contentVersion"), Settings::contentVersion},
+        {QStringLiteral("contentDate"), Settings::contentDate},
     };
     const auto overridden = m_settingOverrides.constFind(name);
     if (overridden != m_settingOverrides.constEnd())

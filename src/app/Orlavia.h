@@ -13,6 +13,7 @@
 #include "app/Services.h"
 #include "app/StyleSheet.h"
 #include "platform/Platform.h"
+#include "update/ContentUpdates.h"
 
 class QTranslator;
 #include "app/ScreenStack.h"
@@ -56,6 +57,8 @@ class Orlavia
     Q_PROPERTY(QQuickItem *callOverlay READ callOverlay WRITE setCallOverlay NOTIFY callOverlayChanged)
     Q_PROPERTY(QString packageRoot READ packageRoot WRITE setPackageRoot NOTIFY packageRootChanged)
     Q_PROPERTY(double timerScale READ timerScale CONSTANT)
+    // Catalogue updates: the content read, the checks, the side menu's line.
+    Q_PROPERTY(ContentUpdates *updates READ updates CONSTANT)
 
 public:
     explicit Orlavia(Platform platform, QObject *parent = nullptr);
@@ -100,6 +103,7 @@ public:
     QString packageRoot() const { return m_packageRoot; }
     void setPackageRoot(const QString &root);
     double timerScale() const { return m_platform.timerScale; }
+    ContentUpdates *updates() const { return m_updates; }
 
     // Start-up, once the application object and its window are set up; width in application units.
     Q_INVOKABLE void init(qreal applicationWidth);
@@ -188,11 +192,15 @@ private:
     QPointer<QObject> *field(const QString &name);
     void handOver(const QUrl &url, const QString &windowName);
     void setField(QPointer<QObject> &field, QObject *view, void (Orlavia::*changed)());
+    // Where a package file is read (relative path without "../"): an installed update's copy, or
+    // the package's; the empty path gives the folder the current content is read from.
+    QString packageFile(const QString &relative) const;
 
     Platform m_platform;
     QQmlEngine *m_engine = nullptr;
     StyleSheet *m_styles = nullptr;
     QTranslator *m_translator = nullptr;
+    ContentUpdates *m_updates = nullptr;
 
     qreal m_iconSize = 0;
     bool m_isSmallScreen = false;
