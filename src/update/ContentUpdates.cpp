@@ -32,10 +32,12 @@ qint64 ContentUpdates::packagedVersion() const
 
 void ContentUpdates::setFolder(const QString &folder)
 {
-    if (busy() && m_thread) {
+    if (m_thread) {
         m_cancelled = true;
         m_thread->wait();
     }
+    ++m_generation;
+    m_running = false;
     Update::ContentSetPtr set;
     if (!folder.isEmpty())
         set = Update::ContentSets(folder).open(packagedVersion());
@@ -77,9 +79,9 @@ QDate ContentUpdates::contentDate() const
                      : QDate::fromString(m_setting(QStringLiteral("contentDate")), Qt::ISODate);
 }
 
-QString ContentUpdates::contentLine(const QString &locale) const
+QString ContentUpdates::contentLine(const QString &isoDate, const QString &locale) const
 {
-    const QDate date = contentDate();
+    const QDate date = QDate::fromString(isoDate, Qt::ISODate);
     if (!date.isValid())
         return QString();
     const QString format = locale == QLatin1String("en_US") ? QStringLiteral("MMMM d, yyyy")
@@ -108,11 +110,17 @@ void ContentUpdates::homeShown()
 
 void ContentUpdates::checkNow()
 {
-    if (busy())
-        return;
     m_onDemand = true;
+    if (m_running) {
+        // The daily check is under way: its progress and result show from now on.
+        if (m_state == Idle)
+            m_state = Checking;
+        emit stateChanged();
+        return;
+    }
     if (m_folder.isEmpty()) {
-        setState(Failed);
+        m_state = Failed; // no content folder: nothing can be installed
+        emit stateChanged();
         return;
     }
     start(false);
@@ -120,7 +128,7 @@ void ContentUpdates::checkNow()
 
 void ContentUpdates::start(bool onlyIfDue)
 {
-    if (busy())
+    if (m_running)
         return;
     if (m_thread) {
         m_thread->wait();
@@ -144,18 +152,23 @@ void ContentUpdates::start(bool onlyIfDue)
     input.installedVersion = qMax(packagedVersion(), input.current ? input.current->version : 0);
     input.onlyIfDue = onlyIfDue;
     m_cancelled = false;
+    m_running = true;
     m_progress = 0;
     emit progressChanged();
-    setState(Checking);
+    if (onlyIfDue)
+        m_onDemand = false;
+    else
+        setState(Checking);
 
     QPointer<ContentUpdates> self(this);
+    const quint64 generation = m_generation;
     const std::atomic<bool> *cancelled = &m_cancelled;
-    m_thread = QThread::create([self, input, cancelled] {
-        auto progress = [self](Update::Phase phase, qint64 done, qint64 total) {
+    m_thread = QThread::create([self, input, cancelled, generation] {
+        auto progress = [self, generation](Update::Phase phase, qint64 done, qint64 total) {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, phase, done, total] {
-                    if (!self || !self->busy())
+                [self, generation, phase, done, total] {
+                    if (!self || !self->m_running || generation != self->m_generation)
                         return;
                     self->setState(phase == Update::Phase::Checking          ? Checking
                                        : phase == Update::Phase::Downloading ? Downloading
@@ -171,19 +184,20 @@ void ContentUpdates::start(bool onlyIfDue)
         const Update::JobResult result = Update::UpdateJob(input, progress, cancelled).run();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, result] {
+            [self, generation, result] {
                 if (self)
-                    self->finish(int(result.outcome), result.why, result.set);
+                    self->finish(generation, int(result.outcome), result.why, result.set);
             },
             Qt::QueuedConnection);
     });
     m_thread->start(QThread::LowPriority);
 }
 
-void ContentUpdates::finish(int outcome, const QString &why, Update::ContentSetPtr set)
+void ContentUpdates::finish(quint64 generation, int outcome, const QString &why, Update::ContentSetPtr set)
 {
-    if (!busy())
+    if (!m_running || generation != m_generation)
         return; // the folder changed meanwhile
+    m_running = false;
     switch (Update::JobResult::Outcome(outcome)) {
     case Update::JobResult::Installed:
         qCInfo(lcContent).noquote() << "content update:" << why;

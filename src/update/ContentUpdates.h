@@ -24,7 +24,7 @@ class ContentUpdates : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged) // 0..1 while downloading
     Q_PROPERTY(qint64 contentVersion READ contentVersion NOTIFY contentChanged)
-    Q_PROPERTY(QDate contentDate READ contentDate NOTIFY contentChanged)
+    Q_PROPERTY(QString contentDate READ contentDateText NOTIFY contentChanged) // "2026-06-20"
     Q_PROPERTY(bool onDemand READ onDemand NOTIFY stateChanged) // the visitor asked (show the result)
 public:
     enum State { Idle, Checking, Downloading, Installing, Installed, UpToDate, Failed };
@@ -43,6 +43,7 @@ public:
     double progress() const { return m_progress; }
     qint64 contentVersion() const;
     QDate contentDate() const;
+    QString contentDateText() const { return contentDate().toString(Qt::ISODate); }
     bool onDemand() const { return m_onDemand; }
 
     // The file of the current set for a package path, or empty for the package's own. Any thread.
@@ -54,8 +55,8 @@ public:
     Q_INVOKABLE void homeShown();
     // The side menu's entry: a check now, with progress and result.
     Q_INVOKABLE void checkNow();
-    // "Conteúdo de <date>" in the current language.
-    Q_INVOKABLE QString contentLine(const QString &locale) const;
+    // "Conteúdo de <date>" for a date ("2026-06-20") in a language ("pt_BR").
+    Q_INVOKABLE QString contentLine(const QString &date, const QString &locale) const;
 
 signals:
     void stateChanged();
@@ -64,7 +65,7 @@ signals:
 
 private:
     void start(bool onlyIfDue);
-    void finish(int outcome, const QString &why, Update::ContentSetPtr set);
+    void finish(quint64 generation, int outcome, const QString &why, Update::ContentSetPtr set);
     void setState(State state);
     qint64 packagedVersion() const;
 
@@ -76,6 +77,8 @@ private:
     double m_progress = 0;
     bool m_onDemand = false;
     bool m_started = false;
+    bool m_running = false; // a job runs (the daily one shows no state until it asks the server)
+    quint64 m_generation = 0; // a job of an earlier folder reports nothing
     QThread *m_thread = nullptr;
     std::atomic<bool> m_cancelled{false};
 };
