@@ -103,8 +103,7 @@ void ContentUpdates::homeShown()
         return;
     if (!m_started) {
         m_started = true;
-        Update::ContentSets(m_folder).confirmStarted();
-        start(true);
+        start(true, true);
     }
 }
 
@@ -126,7 +125,7 @@ void ContentUpdates::checkNow()
     start(false);
 }
 
-void ContentUpdates::start(bool onlyIfDue)
+void ContentUpdates::start(bool onlyIfDue, bool confirmStarted)
 {
     if (m_running)
         return;
@@ -151,6 +150,7 @@ void ContentUpdates::start(bool onlyIfDue)
     }
     input.installedVersion = qMax(packagedVersion(), input.current ? input.current->version : 0);
     input.onlyIfDue = onlyIfDue;
+    input.confirmStarted = confirmStarted; // on the worker: the pointer is flushed to disk
     m_cancelled = false;
     m_running = true;
     m_progress = 0;

@@ -64,7 +64,7 @@ signals:
     void contentChanged();
 
 private:
-    void start(bool onlyIfDue);
+    void start(bool onlyIfDue, bool confirmStarted = false);
     void finish(quint64 generation, int outcome, const QString &why, Update::ContentSetPtr set);
     void setState(State state);
     qint64 packagedVersion() const;

@@ -113,12 +113,13 @@ UpdateJob::Fetched UpdateJob::fetch(QNetworkAccessManager &network, const QStrin
     return result;
 }
 
-void UpdateJob::saveCheck(const QByteArray &etag, const QByteArray &lastModified) const
+void UpdateJob::saveCheck(const QByteArray &etag, const QByteArray &lastModified, qint64 version) const
 {
     const QJsonObject object{
         {QStringLiteral("checked"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         {QStringLiteral("etag"), QString::fromLatin1(etag)},
-        {QStringLiteral("lastModified"), QString::fromLatin1(lastModified)}};
+        {QStringLiteral("lastModified"), QString::fromLatin1(lastModified)},
+        {QStringLiteral("version"), version}};
     writeAtomically(m_input.folder + QStringLiteral("/check.json"), QJsonDocument(object).toJson());
 }
 
@@ -153,6 +154,8 @@ JobResult UpdateJob::run()
     if (m_input.baseUrl.isEmpty() || m_input.publicKey.size() != PublicKeySize)
         return failed(QStringLiteral("no update address or key"));
 
+    if (m_input.confirmStarted)
+        m_sets.confirmStarted();
     const QJsonObject check = QJsonDocument::fromJson([&] {
                                   QFile file(m_input.folder + QStringLiteral("/check.json"));
                                   return file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray();
@@ -167,18 +170,20 @@ JobResult UpdateJob::run()
     removeStale();
     if (m_progress)
         m_progress(Phase::Checking, 0, 0);
+    // The answer a conditional request saves describes the content installed when it came; when
+    // that is not the content read now (a set given up at start), the manifest is asked for anew.
+    const bool conditional = check.value(QLatin1String("version")).toInteger() == m_input.installedVersion;
+    const QByteArray etag
+        = conditional ? check.value(QLatin1String("etag")).toString().toLatin1() : QByteArray();
+    const QByteArray lastModified
+        = conditional ? check.value(QLatin1String("lastModified")).toString().toLatin1() : QByteArray();
+    // An attempt counts for the day even when it fails: a server in trouble is not asked at every start.
+    saveCheck(etag, lastModified, m_input.installedVersion);
     QNetworkAccessManager network;
-    // Only the set read now makes the conditional request meaningful: the answer describes it.
-    const bool conditional = m_input.current || m_input.installedVersion > 0;
-    const Fetched manifestAnswer = fetch(
-        network, base + QStringLiteral("manifest.json"), MaxManifestSize,
-        conditional ? check.value(QLatin1String("etag")).toString().toLatin1() : QByteArray(),
-        conditional ? check.value(QLatin1String("lastModified")).toString().toLatin1() : QByteArray());
-    if (manifestAnswer.status == 304) {
-        saveCheck(check.value(QLatin1String("etag")).toString().toLatin1(),
-                  check.value(QLatin1String("lastModified")).toString().toLatin1());
+    const Fetched manifestAnswer
+        = fetch(network, base + QStringLiteral("manifest.json"), MaxManifestSize, etag, lastModified);
+    if (manifestAnswer.status == 304)
         return JobResult{JobResult::UpToDate, QStringLiteral("the manifest has not changed"), nullptr};
-    }
     if (!manifestAnswer.error.isEmpty() || manifestAnswer.status != 200)
         return failed(manifestAnswer.error.isEmpty()
                           ? QStringLiteral("manifest: HTTP %1").arg(manifestAnswer.status)
@@ -194,7 +199,7 @@ JobResult UpdateJob::run()
     if (!manifest)
         return failed(why);
     if (manifest->version <= m_input.installedVersion) {
-        saveCheck(manifestAnswer.etag, manifestAnswer.lastModified);
+        saveCheck(manifestAnswer.etag, manifestAnswer.lastModified, m_input.installedVersion);
         return JobResult{JobResult::UpToDate,
                          QStringLiteral("version %1 offered, %2 installed")
                              .arg(manifest->version)
@@ -203,7 +208,7 @@ JobResult UpdateJob::run()
     }
     JobResult result = install(network, *manifest);
     if (result.outcome == JobResult::Installed)
-        saveCheck(manifestAnswer.etag, manifestAnswer.lastModified);
+        saveCheck(manifestAnswer.etag, manifestAnswer.lastModified, manifest->version);
     return result;
 }
 

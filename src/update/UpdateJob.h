@@ -25,6 +25,7 @@ struct JobInput
     qint64 installedVersion = 0; // the set read now, or the package's content version
     ContentSetPtr current; // the set read now (its files are carried into the new one)
     bool onlyIfDue = false; // the daily check: nothing when the server was asked in the last day
+    bool confirmStarted = false; // the set read has started: the one before it may go
     int transferTimeoutMs = 30000;
 };
 
@@ -60,7 +61,7 @@ private:
                   const std::function<void(qint64)> &received = {});
     JobResult install(QNetworkAccessManager &network, const Manifest &manifest);
     void removeStale() const;
-    void saveCheck(const QByteArray &etag, const QByteArray &lastModified) const;
+    void saveCheck(const QByteArray &etag, const QByteArray &lastModified, qint64 version) const;
 
     JobInput m_input;
     Progress m_progress;

@@ -369,9 +369,11 @@ private slots:
     {
         installSecond();
         const QMap<QString, QByteArray> second = readCatalogues();
-        publish(3,
-                {File{QStringLiteral("dao/feiras.xml"),
-                      catalogue(QStringLiteral("Feira"), QStringLiteral("3333"))}});
+        const QList<File> third{File{QStringLiteral("dao/feiras.xml"),
+                                     catalogue(QStringLiteral("Feira"), QStringLiteral("3333"))}};
+        const QVariantMap tagged{
+            {QStringLiteral("headers"), QVariantMap{{QStringLiteral("ETag"), QStringLiteral("\"v3\"")}}}};
+        publish(3, third, {}, {}, tagged);
         QCOMPARE(update().outcome, JobResult::Installed);
         // The disk spoils the new set before its first start.
         QFile spoilt(m_folder + QStringLiteral("/sets/3/dao/feiras.xml"));
@@ -385,9 +387,15 @@ private slots:
         QVERIFY(set);
         QCOMPARE(set->version, 2);
         QCOMPARE(readCatalogues(), second);
+        // The manifest's ETag described version 3: with 2 read again, the next check asks anew.
+        m_server->clear();
+        publish(3, third, {}, {}, tagged);
+        QCOMPARE(update().outcome, JobResult::Installed);
+        QCOMPARE(m_server->requestHeader(0, QStringLiteral("If-None-Match")), QString());
+        QCOMPARE(ContentSets(m_folder).open(Packaged)->version, 3);
         // And a set no newer than the package is not read at all.
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("not newer than the package")));
-        QVERIFY(!ContentSets(m_folder).open(2));
+        QVERIFY(!ContentSets(m_folder).open(3));
     }
 
     void survivesSigkillAtAnyMoment()
@@ -448,7 +456,9 @@ private slots:
             freshCopy(run);
             QProcess process;
             child(process);
-            const qint64 moment = QRandomGenerator::global()->bounded(whole + 1);
+            // Spread over the run (and a little past its end), at random within each fiftieth.
+            const qint64 moment
+                = qint64((run - 1 + QRandomGenerator::global()->generateDouble()) / 50.0 * whole * 1.1);
             QElapsedTimer since;
             since.start();
             QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() >= moment || process.state() == QProcess::NotRunning,
