@@ -5,6 +5,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "app/Orlavia.h"
@@ -54,6 +55,9 @@ int main(int argc, char *argv[])
     platform.network = &network;
     platform.device = &device;
     Orlavia app(platform);
+    // Catalogue updates live in the app's data folder; the set to read is chosen before any screen.
+    app.updates()->setFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             + QStringLiteral("/content"));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

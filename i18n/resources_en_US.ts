@@ -535,6 +535,38 @@
         <source>Buscar</source>
         <translation>Search</translation>
     </message>
+    <message id="ATUALIZAR_CONTEUDO">
+        <source>Atualizar conteúdo</source>
+        <translation>Update content</translation>
+    </message>
+    <message id="CONTEUDO_DE">
+        <source>Conteúdo de %1</source>
+        <translation>Content from %1</translation>
+    </message>
+    <message id="ATUALIZACAO_PROCURANDO">
+        <source>Procurando conteúdo novo…</source>
+        <translation>Looking for new content…</translation>
+    </message>
+    <message id="ATUALIZACAO_BAIXANDO">
+        <source>Baixando conteúdo novo… %1%</source>
+        <translation>Downloading new content… %1%</translation>
+    </message>
+    <message id="ATUALIZACAO_INSTALANDO">
+        <source>Instalando o conteúdo novo…</source>
+        <translation>Installing the new content…</translation>
+    </message>
+    <message id="ATUALIZACAO_CONCLUIDA">
+        <source>Conteúdo atualizado: as próximas telas que você abrir já mostram as novidades.</source>
+        <translation>Content updated: the next screens you open show what is new.</translation>
+    </message>
+    <message id="ATUALIZACAO_EM_DIA">
+        <source>Seu conteúdo já é o mais recente.</source>
+        <translation>Your content is up to date.</translation>
+    </message>
+    <message id="ATUALIZACAO_FALHOU">
+        <source>Não foi possível atualizar agora. Seu conteúdo continua como estava.</source>
+        <translation>The content could not be updated now. Yours stays as it was.</translation>
+    </message>
     <message id="BUSCA_CAMPO">
         <source>Buscar no guia</source>
         <translation>Search the guide</translation>

@@ -535,6 +535,38 @@
         <source>Buscar</source>
         <translation>Buscar</translation>
     </message>
+    <message id="ATUALIZAR_CONTEUDO">
+        <source>Atualizar conteúdo</source>
+        <translation>Actualizar contenido</translation>
+    </message>
+    <message id="CONTEUDO_DE">
+        <source>Conteúdo de %1</source>
+        <translation>Contenido del %1</translation>
+    </message>
+    <message id="ATUALIZACAO_PROCURANDO">
+        <source>Procurando conteúdo novo…</source>
+        <translation>Buscando contenido nuevo…</translation>
+    </message>
+    <message id="ATUALIZACAO_BAIXANDO">
+        <source>Baixando conteúdo novo… %1%</source>
+        <translation>Descargando contenido nuevo… %1%</translation>
+    </message>
+    <message id="ATUALIZACAO_INSTALANDO">
+        <source>Instalando o conteúdo novo…</source>
+        <translation>Instalando el contenido nuevo…</translation>
+    </message>
+    <message id="ATUALIZACAO_CONCLUIDA">
+        <source>Conteúdo atualizado: as próximas telas que você abrir já mostram as novidades.</source>
+        <translation>Contenido actualizado: las próximas pantallas que abra ya muestran las novedades.</translation>
+    </message>
+    <message id="ATUALIZACAO_EM_DIA">
+        <source>Seu conteúdo já é o mais recente.</source>
+        <translation>Su contenido ya es el más reciente.</translation>
+    </message>
+    <message id="ATUALIZACAO_FALHOU">
+        <source>Não foi possível atualizar agora. Seu conteúdo continua como estava.</source>
+        <translation>No fue posible actualizar ahora. Su contenido sigue como estaba.</translation>
+    </message>
     <message id="BUSCA_CAMPO">
         <source>Buscar no guia</source>
         <translation>Buscar en la guía</translation>

@@ -535,6 +535,38 @@
         <source>Buscar</source>
         <translation>Buscar</translation>
     </message>
+    <message id="ATUALIZAR_CONTEUDO">
+        <source>Atualizar conteúdo</source>
+        <translation>Atualizar conteúdo</translation>
+    </message>
+    <message id="CONTEUDO_DE">
+        <source>Conteúdo de %1</source>
+        <translation>Conteúdo de %1</translation>
+    </message>
+    <message id="ATUALIZACAO_PROCURANDO">
+        <source>Procurando conteúdo novo…</source>
+        <translation>Procurando conteúdo novo…</translation>
+    </message>
+    <message id="ATUALIZACAO_BAIXANDO">
+        <source>Baixando conteúdo novo… %1%</source>
+        <translation>Baixando conteúdo novo… %1%</translation>
+    </message>
+    <message id="ATUALIZACAO_INSTALANDO">
+        <source>Instalando o conteúdo novo…</source>
+        <translation>Instalando o conteúdo novo…</translation>
+    </message>
+    <message id="ATUALIZACAO_CONCLUIDA">
+        <source>Conteúdo atualizado: as próximas telas que você abrir já mostram as novidades.</source>
+        <translation>Conteúdo atualizado: as próximas telas que você abrir já mostram as novidades.</translation>
+    </message>
+    <message id="ATUALIZACAO_EM_DIA">
+        <source>Seu conteúdo já é o mais recente.</source>
+        <translation>Seu conteúdo já é o mais recente.</translation>
+    </message>
+    <message id="ATUALIZACAO_FALHOU">
+        <source>Não foi possível atualizar agora. Seu conteúdo continua como estava.</source>
+        <translation>Não foi possível atualizar agora. Seu conteúdo continua como estava.</translation>
+    </message>
     <message id="BUSCA_CAMPO">
         <source>Buscar no guia</source>
         <translation>Buscar no guia</translation>

@@ -7,6 +7,7 @@ Screen {
     id: view
     title: qsTrId("BEM_VINDO")
     navigationContent: "menu"
+    onCreationComplete: Orlavia.updates.homeShown() // the content has started; the daily check may run
 
     readonly property real menuWidth: Math.min(300, Math.round(width * 0.72))
     readonly property Item applicationItem: Orlavia.stack ? Orlavia.stack.parent : null

@@ -11,6 +11,7 @@ Rectangle {
     property string guiaCidade: qsTrId("GUIA_CIDADE")
     property string ajudaTuristas: qsTrId("AJUDA_TURISTAS")
     property string busca: qsTrId("BUSCA")
+    property string atualizarConteudo: qsTrId("ATUALIZAR_CONTEUDO")
     color: "#1E0001"
 
     Rectangle {
@@ -56,7 +57,8 @@ Rectangle {
             { name: menu.home, icon: "assets/img/icons/appbar.list.png" },
             { name: menu.guiaCidade, icon: "assets/img/icons/icone_atrativos.png" },
             { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" },
-            { name: menu.busca, icon: "assets/img/icons/appbar.magnify.png" }
+            { name: menu.busca, icon: "assets/img/icons/appbar.magnify.png" },
+            { name: menu.atualizarConteudo, icon: "assets/img/icons/appbar.calendar.day.png" }
         ]
         // Below the entries: a tap there selects none, and closes the menu all the same.
         MouseArea {
@@ -115,6 +117,13 @@ Rectangle {
         }
     }
 
+    // Below the entries: the content the visitor has, and an update's progress and result.
+    ContentUpdateStatus {
+        objectName: "contentUpdateStatus"
+        y: list.y + list.contentHeight
+        width: parent.width
+    }
+
     function menuClick(index) {
         if (index === 1)
             Orlavia.push("GuiaCidadeView", parentView)
@@ -122,6 +131,10 @@ Rectangle {
             Orlavia.push("AjudaTuristasView", parentView)
         else if (index === 3)
             Orlavia.push("BuscaView")
+        else if (index === 4) {
+            Orlavia.updates.checkNow() // the menu stays open: progress and result show below
+            return
+        }
         closeRequested()
     }
 }

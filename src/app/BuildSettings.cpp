@@ -116,3 +116,23 @@ QString BuildSettings::videoHost() const
 {
     return value(QStringLiteral("videoHost"), Settings::videoHost);
 }
+
+QString BuildSettings::updateUrl() const
+{
+    return value(QStringLiteral("updateUrl"), Settings::updateUrl);
+}
+
+QString BuildSettings::updatePublicKey() const
+{
+    return value(QStringLiteral("updatePublicKey"), Settings::updatePublicKey);
+}
+
+QString BuildSettings::contentVersion() const
+{
+    return value(QStringLiteral("contentVersion"), Settings::contentVersion);
+}
+
+QString BuildSettings::contentDate() const
+{
+    return value(QStringLiteral("contentDate"), Settings::contentDate);
+}

@@ -26,6 +26,10 @@ class BuildSettings : public QObject
     Q_PROPERTY(QString quoteHost READ quoteHost CONSTANT)
     Q_PROPERTY(QString quoteEnvHost READ quoteEnvHost CONSTANT)
     Q_PROPERTY(QString videoHost READ videoHost CONSTANT)
+    Q_PROPERTY(QString updateUrl READ updateUrl CONSTANT)
+    Q_PROPERTY(QString updatePublicKey READ updatePublicKey CONSTANT)
+    Q_PROPERTY(QString contentVersion READ contentVersion CONSTANT)
+    Q_PROPERTY(QString contentDate READ contentDate CONSTANT)
 
 public:
     explicit BuildSettings(QObject *parent = nullptr);
@@ -47,6 +51,10 @@ public:
     QString quoteHost() const;
     QString quoteEnvHost() const;
     QString videoHost() const;
+    QString updateUrl() const;
+    QString updatePublicKey() const;
+    QString contentVersion() const;
+    QString contentDate() const;
 
     // A setting by its property name; an unknown name gives an empty text and a warning.
     Q_INVOKABLE QString setting(const QString &name) const;

@@ -23,8 +23,13 @@ Orlavia::Orlavia(Platform platform, QObject *parent)
     , m_webMaps(new WebMaps(this))
     , m_call(new CallConfirmation(this))
     , m_settings(new BuildSettings(this))
+    , m_updates(new ContentUpdates([this](const QString &name) { return m_settings->setting(name); }, this))
 {
     s_instance = this;
+    // A file of an installed content update is read in place of the package's.
+    m_paths.setOverlay([this](const QString &relative) {
+        return relative.isEmpty() ? m_updates->currentSetFolder() : m_updates->resolve(relative);
+    });
     connect(m_webMaps, &WebMaps::screenChanged, this, [this](WebMaps::Map map) {
         switch (map) {
         case WebMaps::CityMap:
@@ -87,6 +92,7 @@ void Orlavia::reset()
     m_busDestino.clear();
     m_busData = QVariant();
     m_settings->clearOverrides();
+    m_updates->setFolder(QString());
     m_currentView = nullptr;
     const QSignalBlocker quiet(m_webMaps); // every field's change is told below
     for (WebMaps::Map map : {WebMaps::CityMap, WebMaps::BikePaths, WebMaps::Taxi})

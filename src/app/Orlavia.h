@@ -18,6 +18,7 @@
 #include "app/StyleSheet.h"
 #include "app/WebMaps.h"
 #include "platform/Platform.h"
+#include "update/ContentUpdates.h"
 
 #include "app/ScreenStack.h"
 
@@ -61,6 +62,8 @@ class Orlavia
     Q_PROPERTY(QQuickItem *callOverlay READ callOverlay WRITE setCallOverlay NOTIFY callOverlayChanged)
     Q_PROPERTY(QString packageRoot READ packageRoot WRITE setPackageRoot NOTIFY packageRootChanged)
     Q_PROPERTY(double timerScale READ timerScale CONSTANT)
+    // Catalogue updates: the content read, the checks, the side menu's line.
+    Q_PROPERTY(ContentUpdates *updates READ updates CONSTANT)
 
 public:
     explicit Orlavia(Platform platform, QObject *parent = nullptr);
@@ -106,6 +109,7 @@ public:
     void setPackageRoot(const QString &root);
     const PackagePaths &packagePaths() const { return m_paths; }
     double timerScale() const { return m_platform.timerScale; }
+    ContentUpdates *updates() const { return m_updates; }
     BuildSettings *settings() const { return m_settings; }
 
     // Start-up, once the application object and its window are set up; width in application units.
@@ -206,6 +210,7 @@ private:
     WebMaps *m_webMaps = nullptr;
     CallConfirmation *m_call = nullptr;
     BuildSettings *m_settings = nullptr;
+    ContentUpdates *m_updates = nullptr;
     PackagePaths m_paths;
 
     qreal m_iconSize = 0;

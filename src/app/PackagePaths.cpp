@@ -36,7 +36,13 @@ bool PackagePaths::setRoot(const QString &root)
 
 QString PackagePaths::locate(const QString &relativePath) const
 {
-    return m_root + stripParents(relativePath);
+    const QString relative = stripParents(relativePath);
+    if (m_overlay) {
+        const QString updated = m_overlay(relative);
+        if (!updated.isEmpty())
+            return updated;
+    }
+    return m_root + relative;
 }
 
 QString PackagePaths::asset(const QString &path) const

@@ -3,6 +3,7 @@
 // relative path the screens and catalogue types name ("dao/embaixadas.xml", "../assets/img/x.png")
 // resolves in locate(), the one place that decides which file a name means.
 #include <QString>
+#include <functional>
 
 class PackagePaths
 {
@@ -19,6 +20,12 @@ public:
     // from a test package comes from the app's own.
     QString asset(const QString &path) const;
 
+    // Where an installed content update keeps its copy of a file, asked before the package (empty:
+    // none); the empty relative path asks for the folder the current content is read from.
+    using Overlay = std::function<QString(const QString &relativePath)>;
+    void setOverlay(Overlay overlay) { m_overlay = std::move(overlay); }
+
 private:
     QString m_root = defaultRoot();
+    Overlay m_overlay;
 };

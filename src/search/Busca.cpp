@@ -102,9 +102,14 @@ void Busca::load()
     Services *app = m_services ? m_services : Services::of(this);
     if (!app)
         return;
-    // The package root as it is now: a test that changes it gets an index of its own.
+    // The package root as it is now: a test that changes it gets an index of its own. Each file is
+    // read where the app reads it (an installed content update, else the package); the update's
+    // folder in the root makes the index of new content an index of its own.
     const QString root = app->packagePath(QString());
-    auto path = [root](const QString &relative) { return root + relative; };
+    QHash<QString, QString> files;
+    for (const Search::Source &source : Search::sources())
+        files.insert(source.file, app->packagePath(source.file));
+    auto path = [root, files](const QString &relative) { return files.value(relative, root + relative); };
     const quint64 generation = ++m_generation;
     const QString locale = m_locale;
     QPointer<Busca> self(this);

@@ -58,7 +58,7 @@ private slots:
     {
         // a property added without a row above would go untested
         const QMetaObject &meta = BuildSettings::staticMetaObject;
-        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 14);
+        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 18);
     }
 
     void unknownNamesWarn_data()

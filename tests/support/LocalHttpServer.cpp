@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
 
 LocalHttpServer::LocalHttpServer(QObject *parent)
     : QObject(parent)
@@ -48,12 +49,24 @@ void LocalHttpServer::serveFiles(const QString &prefix, const QString &dir)
     m_fileDirs.insert(prefix, dir);
 }
 
+QString LocalHttpServer::requestHeader(int i, const QString &name) const
+{
+    const QList<QByteArray> lines = m_requestHeads.value(i).split('\n');
+    const QByteArray wanted = name.toLatin1().toLower() + ':';
+    for (const QByteArray &line : lines) {
+        if (line.toLower().startsWith(wanted))
+            return QString::fromLatin1(line.mid(wanted.size()).trimmed());
+    }
+    return QString();
+}
+
 void LocalHttpServer::clear()
 {
     m_answers.clear();
     m_matching.clear();
     m_fileDirs.clear();
     m_requests.clear();
+    m_requestHeads.clear();
     emit requestsChanged();
 }
 
@@ -69,6 +82,7 @@ void LocalHttpServer::read(QTcpSocket *socket)
     const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
     const QString target = requestLine.size() > 1 ? QString::fromUtf8(requestLine.at(1)) : QString();
     m_requests.append(target);
+    m_requestHeads.append(head.left(head.indexOf("\r\n\r\n")));
     emit requestsChanged();
     respond(socket, target);
 }
@@ -114,10 +128,31 @@ void LocalHttpServer::respond(QTcpSocket *socket, const QString &target)
         return; // holds the connection open and never answers
     const bool truncate = reply.value(QStringLiteral("truncate")).toBool();
     QByteArray message = "HTTP/1.1 " + QByteArray::number(status) + (status < 400 ? " OK" : " Error")
-        + "\r\nContent-Type: " + contentType
-        + "\r\nContent-Length: " + QByteArray::number(truncate ? body.size() * 2 + 100 : body.size())
-        + "\r\nConnection: close\r\n\r\n" + body;
+        + "\r\nContent-Type: " + contentType + "\r\nContent-Length: "
+        + QByteArray::number(truncate ? body.size() * 2 + 100 : body.size()) + "\r\n";
+    const QVariantMap headers = reply.value(QStringLiteral("headers")).toMap();
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        message += it.key().toUtf8() + ": " + it.value().toString().toUtf8() + "\r\n";
+    message += "Connection: close\r\n\r\n" + body;
     QPointer<QTcpSocket> guard(socket);
+    const int chunk = reply.value(QStringLiteral("chunk")).toInt();
+    if (chunk > 0) {
+        // A slow server: the message goes out a piece at a time.
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [guard, timer, sent, message, chunk] {
+            if (!guard)
+                return;
+            guard->write(message.mid(*sent, chunk));
+            *sent += chunk;
+            if (*sent >= message.size()) {
+                timer->stop();
+                guard->disconnectFromHost();
+            }
+        });
+        timer->start(qMax(1, reply.value(QStringLiteral("chunkDelay")).toInt()));
+        return;
+    }
     auto send = [guard, message] {
         if (!guard)
             return;

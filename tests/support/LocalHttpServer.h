@@ -24,10 +24,14 @@ public:
     int port() const { return m_server.serverPort(); }
     QString origin() const; // "http://127.0.0.1:<port>"
     QStringList requests() const { return m_requests; } // each request's path and query
+    // A header of the i-th request as it arrived (empty when it had none).
+    Q_INVOKABLE QString requestHeader(int i, const QString &name) const;
 
     // How to answer a path (the query is not matched). reply: status (200), body (text),
     // contentType ("application/json; charset=utf-8"), delay (ms before the answer), hang (never
-    // answers), truncate (announces more bytes than it sends, then closes). Unknown paths get 404.
+    // answers), truncate (announces more bytes than it sends, then closes), headers (more response
+    // headers by name), chunk + chunkDelay (the body in pieces of chunk bytes, chunkDelay ms apart).
+    // Unknown paths get 404.
     Q_INVOKABLE void answer(const QString &path, const QVariantMap &reply);
     // How to answer a request whose target (path and query) contains fragment, when no answer is
     // set for its path; the first such fragment set wins. The reply is as for answer().
@@ -51,4 +55,5 @@ private:
     QList<QPair<QString, QVariantMap>> m_matching;
     QHash<QString, QString> m_fileDirs;
     QStringList m_requests;
+    QList<QByteArray> m_requestHeads;
 };
