@@ -11,7 +11,7 @@ Screen {
     title: screenData && screenData.title ? screenData.title : ""
     destructionPolicy: ScreenBase.Never
 
-    property string catalogueFile: ""
+    property string catalogue: ""  // the file, read as CatalogueRegistry says
     property string groupField: ""
     property string itemScreen: ""
 
@@ -22,8 +22,7 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: view.catalogueFile
-        sortField: view.groupField
+        catalogue: view.catalogue
     }
 
     function openRegion(region) {
