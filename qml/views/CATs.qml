@@ -16,7 +16,7 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: "dao/cats.xml"
+        catalogue: "dao/cats.xml"
         fields: ["endereco", "horario", "mapa"]
         onLoaded: {
             if (view.highlightedRow >= 0)

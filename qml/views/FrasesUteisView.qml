@@ -19,10 +19,8 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: "dao/frasesUteis.xml"
-        localised: CatalogueRequest.Records
+        catalogue: "dao/frasesUteis.xml"
         locale: view._language
-        carry: ["audio"]
         fields: ["frase", "audio"]
         // A phrase a search led to opens with its recording once the list is there.
         onLoaded: {

@@ -5,6 +5,8 @@
 #include <QThreadPool>
 
 #include "app/Services.h"
+#include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueRegistry.h"
 
 CatalogueRequest::CatalogueRequest(QObject *parent)
     : QObject(parent)
@@ -19,6 +21,19 @@ void CatalogueRequest::setUrl(const QString &url)
         return;
     m_url = url;
     emit urlChanged();
+}
+
+void CatalogueRequest::setCatalogue(const QString &file)
+{
+    if (const CatalogueSettings *settings = CatalogueRegistry::find(file)) {
+        m_localised = Localisation(int(settings->localisation));
+        m_carry = settings->carry;
+        m_sortField = settings->sortField;
+        emit queryChanged();
+    } else if (!file.isEmpty()) {
+        qWarning().noquote() << "no catalogue settings registered for" << file;
+    }
+    setUrl(file);
 }
 
 void CatalogueRequest::setFields(const QStringList &fields)

@@ -23,6 +23,9 @@ class CatalogueRequest : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    // A registered catalogue's file: sets url and the file's localisation, sort field and carried
+    // fields from CatalogueRegistry, as every list of that file reads it.
+    Q_PROPERTY(QString catalogue READ url WRITE setCatalogue NOTIFY urlChanged)
     Q_PROPERTY(QString entry MEMBER m_entry NOTIFY queryChanged)
     Q_PROPERTY(Localisation localised MEMBER m_localised NOTIFY queryChanged)
     Q_PROPERTY(QString locale MEMBER m_locale NOTIFY queryChanged) // empty: the app's current one
@@ -52,6 +55,7 @@ public:
 
     QString url() const { return m_url; }
     void setUrl(const QString &url);
+    void setCatalogue(const QString &file);
     QStringList fields() const { return m_records->fields(); }
     void setFields(const QStringList &fields);
     CatalogueRecords *records() const { return m_records; }

@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueRegistry.h"
 
 Q_LOGGING_CATEGORY(lcSearch, "orlavia.search")
 
@@ -16,12 +17,18 @@ namespace {
 
 using Catalogue::Localisation;
 
+// A source reads its file as the file's screen does: the settings come from the registry.
 Source source(const char *section, const char *file, Target target, const char *screen, QStringList names,
               QStringList texts = {}, QStringList digitFields = {})
 {
     Source s;
     s.section = QString::fromLatin1(section);
     s.file = QString::fromLatin1(file);
+    if (const CatalogueSettings *settings = CatalogueRegistry::find(s.file)) {
+        s.localisation = settings->localisation;
+        s.sortField = settings->sortField;
+        s.carry = settings->carry;
+    }
     s.target = target;
     s.screen = QString::fromLatin1(screen);
     s.nameFields = std::move(names);
@@ -30,28 +37,14 @@ Source source(const char *section, const char *file, Target target, const char *
     return s;
 }
 
-Source sorted(Source s, const char *field)
-{
-    s.sortField = QString::fromLatin1(field);
-    return s;
-}
-
-Source localised(Source s, Localisation localisation = Localisation::Records)
-{
-    s.localisation = localisation;
-    return s;
-}
-
 QList<Source> makeSources()
 {
     const QStringList directoryTexts{"endereco", "bairro"};
     const QStringList phone{"telefone"};
     QList<Source> list;
-    list << localised(sorted(source("ATRATIVOS_VALMIRA", "dao/atrativosValmira.xml", Target::Attraction,
-                                    "AtrativosValmiraItemView", {"titulo"},
-                                    {"endereco", "bairro", "descricao", "transporte"}, phone),
-                             "titulo"));
-    list.last().carry = QStringList{"id", "mapa"};
+    list << source("ATRATIVOS_VALMIRA", "dao/atrativosValmira.xml", Target::Attraction,
+                   "AtrativosValmiraItemView", {"titulo"}, {"endereco", "bairro", "descricao", "transporte"},
+                   phone);
     const std::pair<const char *, const char *> routes[]
         = {{"ROTEIRO_ARQUITETONICO", "dao/roteiroArquitetonico.xml"},
            {"ROTEIRO_ARTE", "dao/roteiroArte.xml"},
@@ -63,57 +56,40 @@ QList<Source> makeSources()
            {"ROTEIRO_LEGAL", "dao/roteiroJuridico.xml"},
            {"ROTEIRO_RELIGIOSO", "dao/roteiroReligioso.xml"},
            {"ROTEIRO_RURAL", "dao/roteiroRural.xml"}};
-    for (const auto &[section, file] : routes) {
-        Source route
-            = localised(source(section, file, Target::Route, "RoteirosItemView", {"titulo"},
-                               {"endereco", "bairro", "itinerario", "atrativos", "descricao"}, phone));
-        if (QLatin1String(file) != QLatin1String("dao/roteiroDiversao.xml"))
-            route.sortField = QStringLiteral("titulo");
-        list << route;
-    }
-    list << localised(source("VISITA_GUIADA", "dao/visitaGuiada.xml", Target::Tour, "VisitaGuiadaView",
-                             {"titulo"}, {"descricao"}));
-    list.last().carry = QStringList{"endereco"};
-    list.last().textFields.prepend(QStringLiteral("endereco"));
-    list << sorted(source("SETOR_EMBAIXADAS", "dao/embaixadas.xml", Target::Directory, "EmbaixadasView",
-                          {"titulo"}, directoryTexts, phone),
-                   "titulo");
-    list << sorted(source("BARES_RESTAURANTES", "dao/baresRestaurantes.xml", Target::Directory,
-                          "BaresRestaurantesView", {"nomeFantasia"}, directoryTexts, phone),
-                   "nomeFantasia");
-    list << sorted(source("GUIAS_TURISTICOS", "dao/guiasTuristicos.xml", Target::Directory,
-                          "GuiasTuristicosView", {"nome"}, {"categoria", "idioma"}, phone),
-                   "nome");
-    list << localised(sorted(source("FEIRAS", "dao/feiras.xml", Target::Directory, "FeirasView", {"nome"},
-                                    {"endereco", "dia"}),
-                             "nome"),
-                      Localisation::Sections);
-    list << sorted(source("CASA_CAMBIO", "dao/casasCambio.xml", Target::Directory, "CasasCambioView",
-                          {"nomeFantasia"}, directoryTexts, phone),
-                   "nomeFantasia");
-    list << sorted(source("AGENCIAS_TURISMO", "dao/agenciasTurismo.xml", Target::Directory,
-                          "AgenciasTurismoView", {"nomeFantasia"}, {"endereco"}, phone),
-                   "nomeFantasia");
-    list << localised(
-        source("TAXI_AEREO", "dao/taxiAereo.xml", Target::Directory, "TaxiAereoView", {"titulo"}, {"obs"}));
-    list << sorted(source("MEIOS_HOSPEDAGEM", "dao/meiosHospedagem.xml", Target::Area,
-                          "MeiosHospedagemItemView", {"nome"}, {"setor", "endereco"}, phone),
-                   "setor");
+    for (const auto &[section, file] : routes)
+        list << source(section, file, Target::Route, "RoteirosItemView", {"titulo"},
+                       {"endereco", "bairro", "itinerario", "atrativos", "descricao"}, phone);
+    list << source("VISITA_GUIADA", "dao/visitaGuiada.xml", Target::Tour, "VisitaGuiadaView", {"titulo"},
+                   {"endereco", "descricao"});
+    list << source("SETOR_EMBAIXADAS", "dao/embaixadas.xml", Target::Directory, "EmbaixadasView", {"titulo"},
+                   directoryTexts, phone);
+    list << source("BARES_RESTAURANTES", "dao/baresRestaurantes.xml", Target::Directory,
+                   "BaresRestaurantesView", {"nomeFantasia"}, directoryTexts, phone);
+    list << source("GUIAS_TURISTICOS", "dao/guiasTuristicos.xml", Target::Directory, "GuiasTuristicosView",
+                   {"nome"}, {"categoria", "idioma"}, phone);
+    list << source("FEIRAS", "dao/feiras.xml", Target::Directory, "FeirasView", {"nome"},
+                   {"endereco", "dia"});
+    list << source("CASA_CAMBIO", "dao/casasCambio.xml", Target::Directory, "CasasCambioView",
+                   {"nomeFantasia"}, directoryTexts, phone);
+    list << source("AGENCIAS_TURISMO", "dao/agenciasTurismo.xml", Target::Directory, "AgenciasTurismoView",
+                   {"nomeFantasia"}, {"endereco"}, phone);
+    list << source("TAXI_AEREO", "dao/taxiAereo.xml", Target::Directory, "TaxiAereoView", {"titulo"},
+                   {"obs"});
+    list << source("MEIOS_HOSPEDAGEM", "dao/meiosHospedagem.xml", Target::Area, "MeiosHospedagemItemView",
+                   {"nome"}, {"setor", "endereco"}, phone);
     list.last().groupField = QStringLiteral("setor");
-    list << sorted(source("ALUGUEL_CARROS", "dao/aluguelCarros.xml", Target::Area, "AluguelDeCarrosItemView",
-                          {"nome"}, {"bairro", "endereco"}, phone),
-                   "bairro");
+    list << source("ALUGUEL_CARROS", "dao/aluguelCarros.xml", Target::Area, "AluguelDeCarrosItemView",
+                   {"nome"}, {"bairro", "endereco"}, phone);
     list.last().groupField = QStringLiteral("bairro");
-    list << localised(source("CIAS_AEREAS_NACIONAIS", "dao/companhiasAereasNacionais.xml", Target::Airline,
-                             "CompanhiasAereasNacionaisView", {"titulo"}, {"obs"}));
-    list << localised(source("CIAS_AEREAS", "dao/companhiasAereasInternacionais.xml", Target::Airline,
-                             "CompanhiasAereasView", {"titulo"}, {"obs"}));
-    list << localised(sorted(source("TELEFONES_UTEIS", "dao/telefonesUteis.xml", Target::Phone,
-                                    "TelefonesUteisView", {"servico"}, {"telefone"}, phone),
-                             "servico"));
+    list << source("CIAS_AEREAS_NACIONAIS", "dao/companhiasAereasNacionais.xml", Target::Airline,
+                   "CompanhiasAereasNacionaisView", {"titulo"}, {"obs"});
+    list << source("CIAS_AEREAS", "dao/companhiasAereasInternacionais.xml", Target::Airline,
+                   "CompanhiasAereasView", {"titulo"}, {"obs"});
+    list << source("TELEFONES_UTEIS", "dao/telefonesUteis.xml", Target::Phone, "TelefonesUteisView",
+                   {"servico"}, {"telefone"}, phone);
     // A phrase is found by its text in the visitor's language and by its Portuguese.
-    list << localised(source("FRASES_UTEIS", "dao/frasesUteis.xml", Target::Phrase, "FrasesUteisView",
-                             {"frase"}, {"pt_BR/frase"}));
+    list << source("FRASES_UTEIS", "dao/frasesUteis.xml", Target::Phrase, "FrasesUteisView", {"frase"},
+                   {"pt_BR/frase"});
     list << source("CATS", "dao/cats.xml", Target::Directory, "CATs", {"endereco"}, {"horario"});
     list << source("LINHAS_ONIBUS", "dao/linhasOnibusBusca.xml", Target::BusLine,
                    "LinhasOnibusTypeSelectionView", {"linha", "descricao"}, {}, {"linha"});

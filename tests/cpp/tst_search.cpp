@@ -4,6 +4,8 @@
 
 #include "app/Services.h"
 #include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueRegistry.h"
+#include "catalogue/CatalogueRequest.h"
 #include "search/Busca.h"
 #include "search/SearchIndex.h"
 
@@ -354,6 +356,42 @@ private slots:
         const std::vector<Hit> typo = index->query(u"musue");
         QVERIFY(index->documents()[size_t(typo[0].document)].title.contains("Museu"));
         QCOMPARE(typo[0].score, 4);
+    }
+
+    // One registry of how each list reads its file: every source of the search reads its file as the
+    // registry says, and so does every screen that names a catalogue.
+    void oneRegistryForScreensAndSearch()
+    {
+        for (const Source &source : Search::sources()) {
+            const CatalogueSettings *settings = CatalogueRegistry::find(source.file);
+            QVERIFY2(settings, qPrintable(source.file));
+            QCOMPARE(source.sortField, settings->sortField);
+            QCOMPARE(int(source.localisation), int(settings->localisation));
+            QCOMPARE(source.carry, settings->carry);
+        }
+        QDirIterator qml(QStringLiteral(ORLAVIA_SOURCE_DIR "/qml"), {"*.qml"}, QDir::Files,
+                         QDirIterator::Subdirectories);
+        const QRegularExpression named(QStringLiteral("\\bcatalogue: \"([^\"]+)\""));
+        int found = 0;
+        while (qml.hasNext()) {
+            QFile file(qml.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = named.globalMatch(text); match.hasNext();) {
+                const QString catalogue = match.next().captured(1);
+                QVERIFY2(CatalogueRegistry::find(catalogue), qPrintable(file.fileName() + ": " + catalogue));
+                ++found;
+            }
+        }
+        QVERIFY(found >= 15);
+
+        // A request that names a catalogue takes its settings.
+        CatalogueRequest request;
+        request.setCatalogue("dao/atrativosValmira.xml");
+        QCOMPARE(request.url(), QStringLiteral("dao/atrativosValmira.xml"));
+        QCOMPARE(request.property("sortField").toString(), QStringLiteral("titulo"));
+        QCOMPARE(request.property("carry").toStringList(), (QStringList{"id", "mapa"}));
+        QCOMPARE(request.property("localised").toInt(), int(CatalogueRequest::Localisation::Records));
     }
 
     // A catalogue refused for its size is not silently missing: the index lists it.

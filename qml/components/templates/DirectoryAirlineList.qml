@@ -9,7 +9,7 @@ Screen {
     preparable: true
     title: screenData && screenData.title ? screenData.title : ""
 
-    property string catalogueFile: ""
+    property string catalogue: ""  // the file, read as CatalogueRegistry says
     readonly property alias xmlResultData: xmlData.entryList
     // An airline to show first, scrolled into view and marked (a search result): its position.
     readonly property int highlightedRow: screenData && typeof screenData.highlight === "number"
@@ -18,8 +18,7 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: view.catalogueFile
-        localised: CatalogueRequest.Records
+        catalogue: view.catalogue
         onLoaded: view.xmlDataResultHandler()
     }
 

@@ -11,10 +11,7 @@ Screen {
     preparable: true
     title: screenData && screenData.title ? screenData.title : ""
 
-    property string catalogueFile: ""
-    property string sortField: ""
-    property bool localisedSections: false  // the root holds one item list per locale code
-    property bool localisedRecords: false   // every item holds one child per locale code
+    property string catalogue: ""           // the file, read as CatalogueRegistry says
     property var fields: []                 // the row's lines, see DirectoryLine
     property Component rowDelegate: defaultRow
     // The file's records, and for a localised file their localised form, as plain lists when read.
@@ -27,10 +24,7 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: view.catalogueFile
-        sortField: view.sortField
-        localised: view.localisedSections ? CatalogueRequest.Sections
-                 : view.localisedRecords ? CatalogueRequest.Records : CatalogueRequest.None
+        catalogue: view.catalogue
         onLoaded: {
             if (view.highlightedRow >= 0)
                 myList.positionViewAtIndex(view.highlightedRow, ListView.Center)

@@ -11,7 +11,7 @@ Screen {
     title: screenData && screenData.title ? screenData.title : ""
     destructionPolicy: ScreenBase.Never
 
-    property string catalogueFile: ""
+    property string catalogue: ""  // the file, read as CatalogueRegistry says
     property string groupField: ""
     property string itemScreen: ""
 
@@ -21,8 +21,7 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: view.catalogueFile
-        sortField: view.groupField
+        catalogue: view.catalogue
         groupField: view.groupField
     }
 
