@@ -19,7 +19,8 @@
 // All run in random interleaving (Google Benchmark's option, on by default here) with repetitions,
 // after a warm-up, and with the allocator keeping what it was given (no trimming, no fresh mappings
 // per parse), so that neither side pays page faults the other does not. Prints the table, then the
-// medians and the ratios to the bare parse of the same bytes, with their goals, on the closing lines.
+// medians and the ratios to the bare parse of the same bytes, with their goals, on the closing lines,
+// and those ratios again as RESULT lines for scripts/bench.sh.
 #include <benchmark/benchmark.h>
 
 #include <QCollator>
@@ -301,14 +302,22 @@ int main(int argc, char **argv)
                          + std::to_string(unseen(scale).size() / 1024) + " kB)")
                             .c_str(),
                         select, parse, select / parse);
+        if (parse > 0 && select > 0)
+            std::printf("RESULT catalogue_unseen_%dx %.2f x_parse goal <= 3\n", scale, select / parse);
     }
     const double parse = median("BM_PugixmlLoadBuffer/1");
     if (const double shipped = median("BM_SelectShipped"); shipped > 0)
         std::printf("%-44s %9.3f %9.3f %7.2f  <= 3, <= 0.5 ms\n", "shipped file (build-time order)", shipped,
                     parse, shipped / parse);
+    if (const double shipped = median("BM_SelectShipped"); shipped > 0 && parse > 0) {
+        std::printf("RESULT catalogue_shipped %.2f x_parse goal <= 3\n", shipped / parse);
+        std::printf("RESULT catalogue_shipped_ms %.3f ms goal <= 0.5\n", shipped);
+    }
     if (const double packaged = median("BM_OpenPackaged"); packaged > 0)
         std::printf("%-44s %9.3f %9.3f %7.2f  <= 3\n", "packaged file read from the resources", packaged,
                     parse, packaged / parse);
+    if (const double packaged = median("BM_OpenPackaged"); packaged > 0 && parse > 0)
+        std::printf("RESULT catalogue_packaged %.2f x_parse goal <= 3\n", packaged / parse);
     if (const double load = median("BM_Load"); load > 0)
         std::printf("%-44s %9.3f %9.3f %7.2f\n", "opened again (read, find the rows)", load, parse,
                     load / parse);

@@ -213,6 +213,22 @@ private slots:
         QTest::newRow("64 levels of records") << nested(MaxDepth - 2) << true;
         QTest::newRow("deeper than any catalogue") << nested(MaxDepth) << false;
         QTest::newRow("4,500 nested elements") << nested(4500) << false;
+        // What could hide how deep a file goes from a quick reading of its bytes.
+        const QByteArray closing = QByteArray("</a>").repeated(80);
+        const QByteArray deep = nested(MaxDepth);
+        QTest::newRow("many empty fields")
+            << nested(MaxDepth - 2).replace("<item>", "<item>" + QByteArray("<a/><b x='1' />").repeated(200))
+            << true;
+        QTest::newRow("end tags in a comment")
+            << QByteArray(deep).replace("<item>", "<item><!--" + closing + "-->") << false;
+        QTest::newRow("end tags in character data")
+            << QByteArray(deep).replace("<item>", "<item><![CDATA[" + closing + "]]>") << false;
+        QTest::newRow("end tags in an instruction")
+            << QByteArray(deep).replace("<item>", "<item><?note " + closing + "?>") << false;
+        QTest::newRow("tag ends in attribute values")
+            << QByteArray(deep).replace("<a>", "<a v=\"/>\" w='/>'>") << false;
+        QTest::newRow("a document type, shallow") << "<!DOCTYPE items>" + nested(MaxDepth - 2) << true;
+        QTest::newRow("a document type, deep") << "<!DOCTYPE items>" + deep << false;
     }
     void unreadable()
     {
