@@ -35,11 +35,13 @@ TestCase {
                 stop()
                 return
             }
-            if (text[at] === "<")
+            // The key is taken before it is sent: sending it may run this handler again.
+            const key = text[at]
+            ++at
+            if (key === "<")
                 testCase.keyClick(Qt.Key_Backspace)
             else
-                testCase.keyClick(text[at])
-            ++at
+                testCase.keyClick(key)
         }
     }
 
