@@ -77,8 +77,10 @@ CT
 fi
 
 bash "$here/scripts/deps.sh"
-cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DORLAVIA_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
+# -O1 and line tables only: the sanitizers' own advice, and less than half the compile time of
+# -O2 -g with them (a catalogue source: 8.7 s against 18.8 s on one core); reports keep their lines.
+cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DBUILD_TESTING=ON -DORLAVIA_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
   -DORLAVIA_TEST_TIMEOUT="${ORLAVIA_TEST_TIMEOUT:-1800}" >/dev/null
 cmake --build "$dir" -j"$jobs"
 
