@@ -11,6 +11,7 @@ Rectangle {
     property string guiaCidade: qsTrId("GUIA_CIDADE")
     property string ajudaTuristas: qsTrId("AJUDA_TURISTAS")
     property string busca: qsTrId("BUSCA")
+    property string pertoDeMim: qsTrId("PERTO_DE_MIM")
     color: "#1E0001"
 
     Rectangle {
@@ -56,7 +57,8 @@ Rectangle {
             { name: menu.home, icon: "assets/img/icons/appbar.list.png" },
             { name: menu.guiaCidade, icon: "assets/img/icons/icone_atrativos.png" },
             { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" },
-            { name: menu.busca, icon: "assets/img/icons/appbar.magnify.png" }
+            { name: menu.busca, icon: "assets/img/icons/appbar.magnify.png" },
+            { name: menu.pertoDeMim, icon: "assets/img/icons/appbar.location.round.png" }
         ]
         // Below the entries: a tap there selects none, and closes the menu all the same.
         MouseArea {
@@ -122,6 +124,8 @@ Rectangle {
             Orlavia.push("AjudaTuristasView", parentView)
         else if (index === 3)
             Orlavia.push("BuscaView")
+        else if (index === 4)
+            Orlavia.push("PertoDeMimView")
         closeRequested()
     }
 }
