@@ -372,14 +372,13 @@ void MapView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometr
     }
 }
 
-void MapView::renderNow()
+void MapView::renderNow(double factor)
 {
     if (width() <= 0 || height() <= 0)
         return;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    QImage picture(
-        QSize(int(std::ceil(width() * cacheFactor * dpr)), int(std::ceil(height() * cacheFactor * dpr))),
-        QImage::Format_RGB32);
+    QImage picture(QSize(int(std::ceil(width() * factor * dpr)), int(std::ceil(height() * factor * dpr))),
+                   QImage::Format_RGB32);
     picture.setDevicePixelRatio(dpr);
     renderMap(m_map, picture, m_center, m_zoom);
     const bool first = m_cache.isNull();
@@ -493,8 +492,12 @@ void MapView::paint(QPainter *painter)
 {
     ++m_frames;
     QPainter &p = *painter;
-    if (m_cache.isNull())
-        renderNow(); // the first frame draws the map in place: never a blank view
+    if (m_cache.isNull()) {
+        // The first frame draws what it shows in place (never a blank view); the picture with room
+        // around for panning follows from the worker.
+        renderNow(1.0);
+        requestRender(true);
+    }
     if (!m_cache.isNull()) {
         const QSizeF cached = QSizeF(m_cache.size()) / m_cache.devicePixelRatio();
         const double s = m_zoom / m_cacheZoom;

@@ -92,8 +92,8 @@ public:
     // Metres that a length of item pixels covers at the current zoom.
     Q_INVOKABLE double metresFor(double pixels) const { return pixels / m_zoom; }
 
-    // For the benchmark: draws the street picture now, on the calling thread.
-    void renderNow();
+    // Draws the street picture now, on the calling thread, `factor` times the view's size.
+    void renderNow(double factor = 2.0);
 
 signals:
     void viewChanged();
