@@ -43,6 +43,70 @@
         <source>Mapa da Cidade</source>
         <translation>City Map</translation>
     </message>
+    <message id="PERTO_DE_MIM">
+        <source>Perto de mim</source>
+        <translation>Near me</translation>
+    </message>
+    <message id="MAPA_ONLINE_INDISPONIVEL">
+        <source>Mapa on-line indisponível: este é o mapa da cidade do aplicativo</source>
+        <translation>Online map unavailable: this is the app's own city map</translation>
+    </message>
+    <message id="MAPA_ONLINE_CARREGANDO">
+        <source>Carregando o mapa on-line…</source>
+        <translation>Loading the online map…</translation>
+    </message>
+    <message id="LOCALIZANDO">
+        <source>Procurando sua localização…</source>
+        <translation>Finding your location…</translation>
+    </message>
+    <message id="LOCALIZACAO_NEGADA">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho.</source>
+        <translation>No access to your location. Allow it in the device settings.</translation>
+    </message>
+    <message id="FORA_DA_CIDADE">
+        <source>Você está fora de Valmira.</source>
+        <translation>You are outside Valmira.</translation>
+    </message>
+    <message id="CENTRALIZAR_EM_MIM">
+        <source>Centralizar na minha posição</source>
+        <translation>Centre on my position</translation>
+    </message>
+    <message id="MAPA_APROXIMAR">
+        <source>Aproximar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="MAPA_AFASTAR">
+        <source>Afastar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="FILTRO_TODOS">
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message id="FILTRO_ATRATIVOS">
+        <source>Atrativos</source>
+        <translation>Attractions</translation>
+    </message>
+    <message id="FILTRO_ROTEIROS">
+        <source>Roteiros</source>
+        <translation>Routes</translation>
+    </message>
+    <message id="FILTRO_CATS">
+        <source>Atendimento</source>
+        <translation>Info centres</translation>
+    </message>
+    <message id="FILTRO_VISITA">
+        <source>Passeio guiado</source>
+        <translation>Walking tour</translation>
+    </message>
+    <message id="PERTO_FORA_DA_CIDADE">
+        <source>Você está fora de Valmira: as distâncias contam da sua posição.</source>
+        <translation>You are outside Valmira: distances are from where you are.</translation>
+    </message>
+    <message id="PERTO_NEGADO">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho para ver o que está perto.</source>
+        <translation>No access to your location. Allow it in the device settings to see what is near.</translation>
+    </message>
     <message id="CICLOVIAS">
         <source>Ciclovias</source>
         <translation>Bike Paths</translation>

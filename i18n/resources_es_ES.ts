@@ -43,6 +43,70 @@
         <source>Mapa da Cidade</source>
         <translation>Mapa de la Ciudad</translation>
     </message>
+    <message id="PERTO_DE_MIM">
+        <source>Perto de mim</source>
+        <translation>Cerca de mí</translation>
+    </message>
+    <message id="MAPA_ONLINE_INDISPONIVEL">
+        <source>Mapa on-line indisponível: este é o mapa da cidade do aplicativo</source>
+        <translation>Mapa en línea no disponible: este es el mapa de la ciudad de la aplicación</translation>
+    </message>
+    <message id="MAPA_ONLINE_CARREGANDO">
+        <source>Carregando o mapa on-line…</source>
+        <translation>Cargando el mapa en línea…</translation>
+    </message>
+    <message id="LOCALIZANDO">
+        <source>Procurando sua localização…</source>
+        <translation>Buscando su ubicación…</translation>
+    </message>
+    <message id="LOCALIZACAO_NEGADA">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho.</source>
+        <translation>Sin acceso a su ubicación. Permítalo en los ajustes del dispositivo.</translation>
+    </message>
+    <message id="FORA_DA_CIDADE">
+        <source>Você está fora de Valmira.</source>
+        <translation>Usted está fuera de Valmira.</translation>
+    </message>
+    <message id="CENTRALIZAR_EM_MIM">
+        <source>Centralizar na minha posição</source>
+        <translation>Centrar en mi posición</translation>
+    </message>
+    <message id="MAPA_APROXIMAR">
+        <source>Aproximar</source>
+        <translation>Acercar</translation>
+    </message>
+    <message id="MAPA_AFASTAR">
+        <source>Afastar</source>
+        <translation>Alejar</translation>
+    </message>
+    <message id="FILTRO_TODOS">
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="FILTRO_ATRATIVOS">
+        <source>Atrativos</source>
+        <translation>Atractivos</translation>
+    </message>
+    <message id="FILTRO_ROTEIROS">
+        <source>Roteiros</source>
+        <translation>Rutas</translation>
+    </message>
+    <message id="FILTRO_CATS">
+        <source>Atendimento</source>
+        <translation>Atención</translation>
+    </message>
+    <message id="FILTRO_VISITA">
+        <source>Passeio guiado</source>
+        <translation>Paseo guiado</translation>
+    </message>
+    <message id="PERTO_FORA_DA_CIDADE">
+        <source>Você está fora de Valmira: as distâncias contam da sua posição.</source>
+        <translation>Usted está fuera de Valmira: las distancias son desde su posición.</translation>
+    </message>
+    <message id="PERTO_NEGADO">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho para ver o que está perto.</source>
+        <translation>Sin acceso a su ubicación. Permítalo en los ajustes del dispositivo para ver lo que está cerca.</translation>
+    </message>
     <message id="CICLOVIAS">
         <source>Ciclovias</source>
         <translation>Ciclovías</translation>

@@ -43,6 +43,70 @@
         <source>Mapa da Cidade</source>
         <translation>Mapa da Cidade</translation>
     </message>
+    <message id="PERTO_DE_MIM">
+        <source>Perto de mim</source>
+        <translation>Perto de mim</translation>
+    </message>
+    <message id="MAPA_ONLINE_INDISPONIVEL">
+        <source>Mapa on-line indisponível: este é o mapa da cidade do aplicativo</source>
+        <translation>Mapa on-line indisponível: este é o mapa da cidade do aplicativo</translation>
+    </message>
+    <message id="MAPA_ONLINE_CARREGANDO">
+        <source>Carregando o mapa on-line…</source>
+        <translation>Carregando o mapa on-line…</translation>
+    </message>
+    <message id="LOCALIZANDO">
+        <source>Procurando sua localização…</source>
+        <translation>Procurando sua localização…</translation>
+    </message>
+    <message id="LOCALIZACAO_NEGADA">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho.</source>
+        <translation>Sem acesso à sua localização. Permita-o nos ajustes do aparelho.</translation>
+    </message>
+    <message id="FORA_DA_CIDADE">
+        <source>Você está fora de Valmira.</source>
+        <translation>Você está fora de Valmira.</translation>
+    </message>
+    <message id="CENTRALIZAR_EM_MIM">
+        <source>Centralizar na minha posição</source>
+        <translation>Centralizar na minha posição</translation>
+    </message>
+    <message id="MAPA_APROXIMAR">
+        <source>Aproximar</source>
+        <translation>Aproximar</translation>
+    </message>
+    <message id="MAPA_AFASTAR">
+        <source>Afastar</source>
+        <translation>Afastar</translation>
+    </message>
+    <message id="FILTRO_TODOS">
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="FILTRO_ATRATIVOS">
+        <source>Atrativos</source>
+        <translation>Atrativos</translation>
+    </message>
+    <message id="FILTRO_ROTEIROS">
+        <source>Roteiros</source>
+        <translation>Roteiros</translation>
+    </message>
+    <message id="FILTRO_CATS">
+        <source>Atendimento</source>
+        <translation>Atendimento</translation>
+    </message>
+    <message id="FILTRO_VISITA">
+        <source>Passeio guiado</source>
+        <translation>Passeio guiado</translation>
+    </message>
+    <message id="PERTO_FORA_DA_CIDADE">
+        <source>Você está fora de Valmira: as distâncias contam da sua posição.</source>
+        <translation>Você está fora de Valmira: as distâncias contam da sua posição.</translation>
+    </message>
+    <message id="PERTO_NEGADO">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho para ver o que está perto.</source>
+        <translation>Sem acesso à sua localização. Permita-o nos ajustes do aparelho para ver o que está perto.</translation>
+    </message>
     <message id="CICLOVIAS">
         <source>Ciclovias</source>
         <translation>Ciclovias</translation>

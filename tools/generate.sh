@@ -7,4 +7,5 @@ python3 tools/content/directories/gerar_diretorios.py
 python3 tools/content/aids/gerar_todos.py
 python3 tools/content/cityguide/gerar.py
 if [ -f tools/tour/make_nmea.py ]; then python3 tools/tour/make_nmea.py; fi
+python3 tools/map/make_map.py
 bash tools/media/generate.sh

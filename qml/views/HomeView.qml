@@ -50,6 +50,38 @@ Screen {
         }
     }
 
+    // What is near, one tap away: below the search, alike.
+    AbstractButton {
+        id: bt_perto
+        objectName: "bt_perto"
+        anchors.top: bt_busca.bottom
+        anchors.right: parent.right
+        anchors.topMargin: 12
+        anchors.rightMargin: 14
+        width: 52
+        height: 52
+        z: 5
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("PERTO_DE_MIM")
+        onClicked: Orlavia.push("PertoDeMimView")
+        background: Rectangle {
+            radius: width / 2
+            color: bt_perto.down ? Theme.accent : Qt.rgba(0x2E / 255, 0x01 / 255, 0x02 / 255, 0.85)
+            border.color: Theme.accent
+            border.width: 2
+        }
+        contentItem: Item {
+            Image {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                source: Orlavia.asset("assets/img/icons/appbar.location.round.png")
+                sourceSize.width: 56
+                sourceSize.height: 56
+            }
+        }
+    }
+
     LeftPaneMenu {
         id: left_pane_menu
         objectName: "left_pane_menu"

@@ -11,6 +11,7 @@ Rectangle {
     property string guiaCidade: qsTrId("GUIA_CIDADE")
     property string ajudaTuristas: qsTrId("AJUDA_TURISTAS")
     property string busca: qsTrId("BUSCA")
+    property string pertoDeMim: qsTrId("PERTO_DE_MIM")
     property string atualizarConteudo: qsTrId("ATUALIZAR_CONTEUDO")
     color: "#1E0001"
 
@@ -58,6 +59,7 @@ Rectangle {
             { name: menu.guiaCidade, icon: "assets/img/icons/icone_atrativos.png" },
             { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" },
             { name: menu.busca, icon: "assets/img/icons/appbar.magnify.png" },
+            { name: menu.pertoDeMim, icon: "assets/img/icons/appbar.location.round.png" },
             { name: menu.atualizarConteudo, icon: "assets/img/icons/appbar.calendar.day.png" }
         ]
         // Below the entries: a tap there selects none, and closes the menu all the same.
@@ -131,7 +133,9 @@ Rectangle {
             Orlavia.push("AjudaTuristasView", parentView)
         else if (index === 3)
             Orlavia.push("BuscaView")
-        else if (index === 4) {
+        else if (index === 4)
+            Orlavia.push("PertoDeMimView")
+        else if (index === 5) {
             Orlavia.updates.checkNow() // the menu stays open: progress and result show below
             return
         }

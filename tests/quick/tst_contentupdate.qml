@@ -50,7 +50,7 @@ TestCase {
 
     function openMenu() {
         app.tap("menuIcon")
-        const entry = app.find("menuEntry_4")
+        const entry = app.find("menuEntry_5")
         tryVerify(function() { return entry.visible })
         return entry
     }

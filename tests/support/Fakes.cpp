@@ -73,9 +73,15 @@ void FakeWebView::doViewport()
 {
     place();
 }
+QString FakeWebView::outcome = QStringLiteral("loaded");
+
 void FakeWebView::doLoad()
 {
     place();
+    if (outcome == QLatin1String("loaded"))
+        reportLoad(true);
+    else if (outcome == QLatin1String("failed"))
+        reportLoad(false);
 }
 void FakeWebView::doDetach()
 {
@@ -232,8 +238,23 @@ void Fakes::setDensityClass(int density)
     emit changed();
 }
 
+void Fakes::setWebLoads(const QString &outcome)
+{
+    FakeWebView::outcome = outcome;
+    emit changed();
+}
+
+void Fakes::finishWebLoads(bool ok)
+{
+    for (const auto &view : std::as_const(m_webViews.views)) {
+        if (view && view->loadState() == EmbeddedWebView::Loading)
+            view->reportLoad(ok);
+    }
+}
+
 void Fakes::reset()
 {
+    FakeWebView::outcome = QStringLiteral("loaded");
     m_urls.opened.clear();
     for (const auto &view : std::as_const(m_webViews.views))
         delete view.data();

@@ -27,6 +27,9 @@ public:
     FakeWebView(QObject *owner, QQuickItem *stage);
     ~FakeWebView() override;
     QObject *owner() const { return m_owner; }
+    // What a load does: "loaded" at once (the default), "failed" at once, or "never" (a page that hangs
+    // until the test finishes it with Fakes.finishWebLoads).
+    static QString outcome;
 
 protected:
     void doAttach() override;
@@ -99,6 +102,8 @@ class Fakes : public QObject
     Q_PROPERTY(int activeLocationSources READ activeLocationSources NOTIFY changed)
     Q_PROPERTY(qreal dpi READ dpi WRITE setDpi NOTIFY changed)
     Q_PROPERTY(int densityClass READ densityClass WRITE setDensityClass NOTIFY changed)
+    // How web view loads end: "loaded" (default, at once), "failed" (at once) or "never".
+    Q_PROPERTY(QString webLoads READ webLoads WRITE setWebLoads NOTIFY changed)
     // Folders of the test packages and the screenshots: ORLAVIA_FIXTURES and ORLAVIA_SHOTS when set,
     // otherwise the source tree's tests/fixtures and the build tree's shots.
     Q_PROPERTY(QString fixturesDir READ fixturesDir CONSTANT)
@@ -130,6 +135,10 @@ public:
     // Sends a position to every running location watch.
     Q_INVOKABLE void sendPosition(double latitude, double longitude, double accuracy);
     Q_INVOKABLE void denyLocation(bool denied = true);
+    QString webLoads() const { return FakeWebView::outcome; }
+    void setWebLoads(const QString &outcome);
+    // Ends every load still under way, as loaded or failed.
+    Q_INVOKABLE void finishWebLoads(bool ok);
     // The recording that is playing reaches its end.
     Q_INVOKABLE void finishSound();
     // The item or object with this objectName below root (items, popups, children), or null.
