@@ -529,7 +529,7 @@ QString Orlavia::asset(const QString &path) const
 
 int Orlavia::delay(int ms) const
 {
-    return qMax(0, int(std::lround(ms * m_platform.timerScale)));
+    return qMax(0, m_platform.timers ? m_platform.timers->delay(ms) : ms);
 }
 
 QString Orlavia::setting(const QString &name) const

@@ -99,7 +99,7 @@ public:
     bool calling() const { return !m_pendingCall.isNull(); }
     QString packageRoot() const { return m_packageRoot; }
     void setPackageRoot(const QString &root);
-    double timerScale() const { return m_platform.timerScale; }
+    double timerScale() const { return delay(1000) / 1000.0; }
 
     // Start-up, once the application object and its window are set up; width in application units.
     Q_INVOKABLE void init(qreal applicationWidth);
@@ -153,7 +153,7 @@ public:
     {
         return m_platform.network;
     } // file path of a packaged file
-    Q_INVOKABLE int delay(int ms) const; // a wait of the app, through the timer seam
+    Q_INVOKABLE int delay(int ms) const override; // a wait of the app, through the timer seam
     Q_INVOKABLE QString setting(const QString &name) const;
     // For tests: a build setting takes another value until reset() (a host on 127.0.0.1).
     Q_INVOKABLE void overrideSetting(const QString &name, const QString &value);
