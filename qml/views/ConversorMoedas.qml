@@ -104,7 +104,7 @@ Screen {
                     id: result
                     anchors.centerIn: parent
                     width: parent.width - 2 * Theme.cardPadding
-                    spacing: 2
+                    spacing: 8
                     AppText {
                         id: amountToConvertTo
                         readonly property bool converted: converter.state === CurrencyConverter.Converted

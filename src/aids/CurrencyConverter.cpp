@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 
+#include "aids/CurrencyNames.h"
 #include "app/Services.h"
 #include "net/HttpRequest.h"
 #include "net/NetworkCache.h"
@@ -74,6 +75,14 @@ void CurrencyConverter::setFailureText(const QString &text)
 QString CurrencyConverter::requestUrl() const
 {
     return Quote::requestUrl(m_host, m_envHost, Quote::codeOf(m_from), Quote::codeOf(m_to));
+}
+
+QString CurrencyConverter::shownName(const QString &currency) const
+{
+    const Services *app = m_services ? m_services : Services::of(this);
+    return CurrencyNames::localName(Quote::codeOf(currency),
+                                    app ? app->currentLocale() : QStringLiteral("pt_BR"),
+                                    Quote::nameOf(currency));
 }
 
 QString CurrencyConverter::pair() const

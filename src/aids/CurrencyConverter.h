@@ -62,8 +62,9 @@ public:
     QString failureText() const { return m_failureText; }
     void setFailureText(const QString &text);
 
-    QString fromName() const { return Quote::nameOf(m_from); }
-    QString toName() const { return Quote::nameOf(m_to); }
+    // The names shown, in the visitor's language.
+    QString fromName() const { return shownName(m_from); }
+    QString toName() const { return shownName(m_to); }
     QString requestUrl() const;
     QString result() const { return m_result; }
     State state() const { return m_state; }
@@ -100,6 +101,7 @@ private:
     void show(State state, const QString &text, const QDateTime &savedAt = QDateTime());
     void settle();
     QString pair() const;
+    QString shownName(const QString &currency) const;
     QString memoryFile() const;
 
     QString m_from;

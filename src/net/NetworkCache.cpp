@@ -32,9 +32,31 @@ CachingNetworkFactory::CachingNetworkFactory(QString dir, qint64 maxBytes)
     , m_maxBytes(maxBytes)
 { }
 
+namespace {
+// A picture's address names one picture: what the cache holds serves without asking the network,
+// so a screen read offline still shows its thumbnails.
+class PictureNetwork : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
+                                 QIODevice *outgoingData) override
+    {
+        QNetworkRequest preferCache(request);
+        if (operation == GetOperation
+            && !request.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid())
+            preferCache.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                     QNetworkRequest::PreferCache);
+        return QNetworkAccessManager::createRequest(operation, preferCache, outgoingData);
+    }
+};
+} // namespace
+
 QNetworkAccessManager *CachingNetworkFactory::create(QObject *parent)
 {
-    auto *network = new QNetworkAccessManager(parent);
+    auto *network = new PictureNetwork(parent);
     network->setCache(NetworkCache::make(m_dir, m_maxBytes, network));
     return network;
 }

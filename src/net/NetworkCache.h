@@ -28,7 +28,8 @@ QString besideCache(const QAbstractNetworkCache *cache, const QString &name);
 } // namespace NetworkCache
 
 // Network managers for the QML engine (the pictures of the screens), each with a disk cache in the
-// one folder; the engine makes one per thread that loads pictures.
+// one folder; the engine makes one per thread that loads pictures. A picture the cache holds is
+// taken from it without asking the network.
 class CachingNetworkFactory : public QQmlNetworkAccessManagerFactory
 {
 public:

@@ -16,6 +16,7 @@
 #include "TestHttpServer.h"
 
 #include "aids/CurrencyConverter.h"
+#include "aids/CurrencyNames.h"
 #include "aids/PhoneCall.h"
 #include "aids/Phrases.h"
 #include "app/Services.h"
@@ -376,6 +377,43 @@ private slots:
         converter.convert();
         QTRY_COMPARE_WITH_TIMEOUT(converter.pending(), 0, 10000);
         QCOMPARE(converter.state(), CurrencyConverter::Failed);
+    }
+
+    // Names shown in the visitor's language from ICU by code; English keeps the catalogue's, and
+    // a code ICU does not know keeps it too.
+    void currencyNames_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("dollar, pt") << "USD"
+                                    << "pt_BR"
+                                    << "Dólar americano";
+        QTest::newRow("dollar, es") << "USD"
+                                    << "es_ES"
+                                    << "Dólar estadounidense";
+        QTest::newRow("real, es") << "BRL"
+                                  << "es_ES"
+                                  << "Real brasileño";
+        QTest::newRow("guarani, pt") << "PYG"
+                                     << "pt_BR"
+                                     << "Guarani paraguaio";
+        QTest::newRow("dollar, en") << "USD"
+                                    << "en_US"
+                                    << "catalogue";
+        QTest::newRow("unknown code") << "QQQ"
+                                      << "pt_BR"
+                                      << "catalogue";
+        QTest::newRow("no code") << ""
+                                 << "es_ES"
+                                 << "catalogue";
+    }
+    void currencyNames()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QCOMPARE(CurrencyNames::localName(code, locale, QStringLiteral("catalogue")), name);
     }
 
     void numberToCall_data()
