@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
@@ -13,6 +14,7 @@
 
 #include "app/Orlavia.h"
 #include "app/Startup.h"
+#include "net/NetworkCache.h"
 #include "platform/RealPlatform.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
@@ -102,6 +104,10 @@ int main(int argc, char *argv[])
     QtLocationService location(QStringLiteral(":/Orlavia/qml/assets/nmea/visita_guiada.nmea"));
     QtAudioPlayer audio;
     QNetworkAccessManager network;
+    network.setCache(NetworkCache::make(NetworkCache::folder(QStringLiteral("answers")),
+                                        NetworkCache::answerBytes, &network));
+    CachingNetworkFactory pictures(NetworkCache::folder(QStringLiteral("pictures")),
+                                   NetworkCache::pictureBytes);
     ScreenDeviceFacts device;
 
     Platform platform;
@@ -117,6 +123,7 @@ int main(int argc, char *argv[])
                              + QStringLiteral("/content"));
 
     QQmlApplicationEngine engine;
+    engine.setNetworkAccessManagerFactory(&pictures);
     engine.addImportPath(QStringLiteral("qrc:/"));
     app.setEngine(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/Orlavia/qml/Main.qml")));

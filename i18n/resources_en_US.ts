@@ -691,5 +691,29 @@
         <source>Afaste dois dedos para ampliar o mapa</source>
         <translation>Spread two fingers to zoom the map</translation>
     </message>
+    <message id="TENTAR_NOVAMENTE">
+        <source>Tentar novamente</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="SALVO_EM">
+        <source>Salvo em %1</source>
+        <translation>Saved on %1</translation>
+    </message>
+    <message id="SOMENTE_OS_ULTIMOS">
+        <source>Somente os %1 mais recentes são mostrados.</source>
+        <translation>Only the latest %1 are shown.</translation>
+    </message>
+    <message id="SEM_TITULO">
+        <source>Sem título</source>
+        <translation>Untitled</translation>
+    </message>
+    <message id="COTACAO_DE">
+        <source>Cotação de %1</source>
+        <translation>Rate of %1</translation>
+    </message>
+    <message id="COTACAO_ANTIGA">
+        <source>Esta cotação tem mais de 24 horas.</source>
+        <translation>This rate is more than 24 hours old.</translation>
+    </message>
 </context>
 </TS>

@@ -691,5 +691,29 @@
         <source>Afaste dois dedos para ampliar o mapa</source>
         <translation>Separe dos dedos para ampliar el mapa</translation>
     </message>
+    <message id="TENTAR_NOVAMENTE">
+        <source>Tentar novamente</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="SALVO_EM">
+        <source>Salvo em %1</source>
+        <translation>Guardado el %1</translation>
+    </message>
+    <message id="SOMENTE_OS_ULTIMOS">
+        <source>Somente os %1 mais recentes são mostrados.</source>
+        <translation>Solo se muestran los %1 más recientes.</translation>
+    </message>
+    <message id="SEM_TITULO">
+        <source>Sem título</source>
+        <translation>Sin título</translation>
+    </message>
+    <message id="COTACAO_DE">
+        <source>Cotação de %1</source>
+        <translation>Cotización del %1</translation>
+    </message>
+    <message id="COTACAO_ANTIGA">
+        <source>Esta cotação tem mais de 24 horas.</source>
+        <translation>Esta cotización tiene más de 24 horas.</translation>
+    </message>
 </context>
 </TS>

@@ -691,5 +691,29 @@
         <source>Afaste dois dedos para ampliar o mapa</source>
         <translation>Afaste dois dedos para ampliar o mapa</translation>
     </message>
+    <message id="TENTAR_NOVAMENTE">
+        <source>Tentar novamente</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message id="SALVO_EM">
+        <source>Salvo em %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message id="SOMENTE_OS_ULTIMOS">
+        <source>Somente os %1 mais recentes são mostrados.</source>
+        <translation>Somente os %1 mais recentes são mostrados.</translation>
+    </message>
+    <message id="SEM_TITULO">
+        <source>Sem título</source>
+        <translation>Sem título</translation>
+    </message>
+    <message id="COTACAO_DE">
+        <source>Cotação de %1</source>
+        <translation>Cotação de %1</translation>
+    </message>
+    <message id="COTACAO_ANTIGA">
+        <source>Esta cotação tem mais de 24 horas.</source>
+        <translation>Esta cotação tem mais de 24 horas.</translation>
+    </message>
 </context>
 </TS>

@@ -414,5 +414,5 @@ QVariant Orlavia::plain(const QVariant &value)
 
 int Orlavia::delay(int ms) const
 {
-    return qMax(0, int(std::lround(ms * m_platform.timerScale)));
+    return qMax(0, m_platform.timers ? m_platform.timers->delay(ms) : ms);
 }

@@ -108,7 +108,7 @@ public:
     QString packageRoot() const { return m_paths.root(); }
     void setPackageRoot(const QString &root);
     const PackagePaths &packagePaths() const { return m_paths; }
-    double timerScale() const { return m_platform.timerScale; }
+    double timerScale() const { return delay(1000) / 1000.0; }
     ContentUpdates *updates() const { return m_updates; }
     BuildSettings *settings() const { return m_settings; }
 
@@ -165,7 +165,7 @@ public:
     }
     QString currentLocale() const override { return m_language->code(); }
     QNetworkAccessManager *network() const override { return m_platform.network; }
-    Q_INVOKABLE int delay(int ms) const; // a wait of the app, through the timer seam
+    Q_INVOKABLE int delay(int ms) const override; // a wait of the app, through the timer seam
     // A build setting by name; screens read the typed singleton BuildSettings instead.
     Q_INVOKABLE QString setting(const QString &name) const { return m_settings->setting(name); }
     // For tests: a build setting takes another value until reset() (a host on 127.0.0.1).

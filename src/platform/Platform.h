@@ -147,6 +147,14 @@ public:
     virtual int densityClass() const = 0; // 120, 160, 240, 320, 480, 640
 };
 
+// The app's waits (timeouts, pauses), through which tests may shorten them.
+class Timers
+{
+public:
+    virtual ~Timers() = default;
+    virtual int delay(int ms) const { return ms; }
+};
+
 struct Platform
 {
     UrlOpener *urlOpener = nullptr;
@@ -155,5 +163,5 @@ struct Platform
     AudioPlayer *audio = nullptr;
     QNetworkAccessManager *network = nullptr;
     DeviceFacts *device = nullptr;
-    double timerScale = 1.0; // tests may shorten the app's waits
+    Timers *timers = nullptr; // null: every wait as written
 };

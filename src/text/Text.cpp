@@ -66,6 +66,16 @@ QVariant htmlUnescape(const QString &text)
     return decodeReferences(tag < 0 ? QStringView(text) : QStringView(text).left(tag));
 }
 
+QString dateTime(const QDateTime &moment, const QString &localeCode)
+{
+    if (!moment.isValid())
+        return QString();
+    const QLocale locale(localeCode);
+    const QDateTime local = moment.toLocalTime();
+    return locale.toString(local.date(), QLocale::ShortFormat) + QStringLiteral(", ")
+        + locale.toString(local.time(), QLocale::ShortFormat);
+}
+
 QString capitalize(const QString &text)
 {
     if (text.isEmpty())

@@ -40,6 +40,11 @@ QtObject {
         stop()
         const o = options || {}
         Fakes.reset()
+        // Every run starts with an empty HTTP cache, unless it reads what an earlier run kept.
+        if (!o.keepCache)
+            Fakes.clearCache()
+        if (o.timerScale)
+            Fakes.timerScale = o.timerScale
         Fakes.densityClass = o.density || 160
         Fakes.dpi = o.dpi || 160
         Orlavia.reset()

@@ -1,9 +1,13 @@
 #include "Fakes.h"
 
 #include "app/Orlavia.h"
+#include "net/NetworkCache.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QMutex>
+#include <QNetworkDiskCache>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -131,6 +135,38 @@ Fakes::Fakes(QObject *parent)
 {
     s_fakes = this;
     m_urls.changed = [this] { emit changed(); };
+    m_network.setCache(NetworkCache::make(m_cacheDir.filePath(QStringLiteral("answers")),
+                                          NetworkCache::answerBytes, &m_network));
+}
+
+void Fakes::setTimerScale(double scale)
+{
+    m_timers.scale = scale;
+    emit changed();
+}
+
+void Fakes::clearCache()
+{
+    m_network.cache()->clear();
+    QFile::remove(m_cacheDir.filePath(QStringLiteral("quotes.ini")));
+}
+
+int Fakes::spoilCache(bool headerKept)
+{
+    int spoilt = 0;
+    QDirIterator files(m_cacheDir.filePath(QStringLiteral("answers")), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadWrite))
+            continue;
+        const qint64 size = file.size();
+        const qint64 from = headerKept ? size / 2 : 0;
+        file.seek(from);
+        file.write(QByteArray(size - from, '\x7f'));
+        ++spoilt;
+    }
+    return spoilt;
 }
 
 Fakes *Fakes::instance()
@@ -153,6 +189,7 @@ Platform Fakes::platform()
     p.audio = &m_audio;
     p.device = &m_device;
     p.network = &m_network;
+    p.timers = &m_timers;
     return p;
 }
 
@@ -265,6 +302,7 @@ void Fakes::reset()
     m_audio.playing = false;
     m_device.dpi = 160;
     m_device.density = 160;
+    m_timers.scale = 1.0;
     emit changed();
 }
 

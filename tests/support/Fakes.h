@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QVariantList>
+#include <cmath>
 
 #include "platform/Platform.h"
 
@@ -86,6 +88,14 @@ public:
     int density = 160;
 };
 
+// The app's waits scaled by the test (1: as written).
+class FakeTimers : public Timers
+{
+public:
+    int delay(int ms) const override { return int(std::lround(ms * scale)); }
+    double scale = 1.0;
+};
+
 class Fakes : public QObject
 {
     Q_OBJECT
@@ -108,6 +118,10 @@ class Fakes : public QObject
     // otherwise the source tree's tests/fixtures and the build tree's shots.
     Q_PROPERTY(QString fixturesDir READ fixturesDir CONSTANT)
     Q_PROPERTY(QString shotsDir READ shotsDir CONSTANT)
+    // Scales every wait of the app (timeouts included): 0.01 makes 30 s 300 ms. reset() sets 1.
+    Q_PROPERTY(double timerScale READ timerScale WRITE setTimerScale NOTIFY changed)
+    // The HTTP cache of the app's network (a folder of the test run's own).
+    Q_PROPERTY(QString cacheDir READ cacheDir CONSTANT)
 public:
     QString fixturesDir() const;
     QString shotsDir() const;
@@ -130,7 +144,16 @@ public:
     int densityClass() const { return m_device.density; }
     void setDensityClass(int density);
 
-    // Clears every record and sets the device back to 160 dpi.
+    double timerScale() const { return m_timers.scale; }
+    void setTimerScale(double scale);
+    QString cacheDir() const { return m_cacheDir.path(); }
+    // Empties the HTTP cache and what is kept beside it (the converter's rates).
+    Q_INVOKABLE void clearCache();
+    // Overwrites every file of the HTTP cache: with garbage, or (headerKept) only its second half,
+    // as a disk that failed or a write cut short leaves it. The number of files spoilt.
+    Q_INVOKABLE int spoilCache(bool headerKept);
+
+    // Clears every record and sets the device back to 160 dpi and the timers to their length.
     Q_INVOKABLE void reset();
     // Sends a position to every running location watch.
     Q_INVOKABLE void sendPosition(double latitude, double longitude, double accuracy);
@@ -194,5 +217,7 @@ private:
     FakeLocationService m_location;
     FakeAudioPlayer m_audio;
     FakeDeviceFacts m_device;
+    FakeTimers m_timers;
+    QTemporaryDir m_cacheDir;
     QNetworkAccessManager m_network; // real HTTP: tests answer it from servers on 127.0.0.1
 };

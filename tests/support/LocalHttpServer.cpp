@@ -6,16 +6,25 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
+#include <sys/socket.h>
 
 LocalHttpServer::LocalHttpServer(QObject *parent)
     : QObject(parent)
 {
     m_server.listen(QHostAddress::LocalHost, 0);
+    m_port = m_server.serverPort();
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             socket->setParent(this);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                // The client went away before the whole answer was out: it gave up the request.
+                if (socket->property("answered").toBool() && !socket->property("sent").toBool()) {
+                    ++m_abandoned;
+                    emit abandonedChanged();
+                }
+                socket->deleteLater();
+            });
         }
     });
 }
@@ -23,6 +32,16 @@ LocalHttpServer::LocalHttpServer(QObject *parent)
 QString LocalHttpServer::origin() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+void LocalHttpServer::stop()
+{
+    m_server.close();
+}
+
+bool LocalHttpServer::resume()
+{
+    return m_server.isListening() || m_server.listen(QHostAddress::LocalHost, m_port);
 }
 
 void LocalHttpServer::answer(const QString &path, const QVariantMap &reply)
@@ -67,7 +86,9 @@ void LocalHttpServer::clear()
     m_fileDirs.clear();
     m_requests.clear();
     m_requestHeads.clear();
+    m_abandoned = 0;
     emit requestsChanged();
+    emit abandonedChanged();
 }
 
 void LocalHttpServer::read(QTcpSocket *socket)
@@ -126,18 +147,28 @@ void LocalHttpServer::respond(QTcpSocket *socket, const QString &target)
     }
     if (reply.value(QStringLiteral("hang")).toBool())
         return; // holds the connection open and never answers
+    if (reply.value(QStringLiteral("reset")).toBool()) {
+        // No linger: the close is a reset, as a server that crashed mid-request gives.
+        const linger off{1, 0};
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &off, sizeof off);
+        socket->abort();
+        return;
+    }
     const bool truncate = reply.value(QStringLiteral("truncate")).toBool();
-    QByteArray message = "HTTP/1.1 " + QByteArray::number(status) + (status < 400 ? " OK" : " Error")
-        + "\r\nContent-Type: " + contentType + "\r\nContent-Length: "
-        + QByteArray::number(truncate ? body.size() * 2 + 100 : body.size()) + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + (status < 400 ? " OK" : " Error")
+        + "\r\nContent-Type: " + contentType;
+    if (!reply.value(QStringLiteral("noLength")).toBool())
+        head += "\r\nContent-Length: " + QByteArray::number(truncate ? body.size() * 2 + 100 : body.size());
     const QVariantMap headers = reply.value(QStringLiteral("headers")).toMap();
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
-        message += it.key().toUtf8() + ": " + it.value().toString().toUtf8() + "\r\n";
-    message += "Connection: close\r\n\r\n" + body;
+        head += "\r\n" + it.key().toUtf8() + ": " + it.value().toString().toUtf8();
+    head += "\r\nConnection: close\r\n\r\n";
     QPointer<QTcpSocket> guard(socket);
+    const int drip = reply.value(QStringLiteral("drip")).toInt();
     const int chunk = reply.value(QStringLiteral("chunk")).toInt();
     if (chunk > 0) {
-        // A slow server: the message goes out a piece at a time.
+        // A slow server: the whole message goes out a piece at a time.
+        const QByteArray message = head + body;
         auto *timer = new QTimer(socket);
         auto sent = std::make_shared<qsizetype>(0);
         connect(timer, &QTimer::timeout, socket, [guard, timer, sent, message, chunk] {
@@ -147,17 +178,36 @@ void LocalHttpServer::respond(QTcpSocket *socket, const QString &target)
             *sent += chunk;
             if (*sent >= message.size()) {
                 timer->stop();
+                guard->setProperty("sent", true);
                 guard->disconnectFromHost();
             }
         });
         timer->start(qMax(1, reply.value(QStringLiteral("chunkDelay")).toInt()));
         return;
     }
-    auto send = [guard, message] {
+    auto send = [guard, head, body, drip] {
         if (!guard)
             return;
-        guard->write(message);
-        guard->disconnectFromHost();
+        if (drip <= 0) {
+            guard->write(head + body);
+            guard->setProperty("sent", true);
+            guard->disconnectFromHost();
+            return;
+        }
+        // The head at once, then the body one byte at a time.
+        guard->write(head);
+        auto *timer = new QTimer(guard);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, guard, [guard, body, sent, timer] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                guard->setProperty("sent", true);
+                guard->disconnectFromHost();
+                return;
+            }
+            guard->write(body.mid((*sent)++, 1));
+        });
+        timer->start(drip);
     };
     const int delay = reply.value(QStringLiteral("delay")).toInt();
     if (delay > 0)

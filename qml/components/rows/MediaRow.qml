@@ -17,8 +17,11 @@ Item {
     width: ListView.view ? ListView.view.width : 0
     height: Theme.thumbnailHeight + 20
 
+    // A row never stands blank: an item without a title is named as such.
+    readonly property string shownTitle: row.title.trim() !== "" ? row.title : qsTrId("SEM_TITULO")
+
     Accessible.role: Accessible.Button
-    Accessible.name: row.title
+    Accessible.name: row.shownTitle
 
     Rectangle {
         anchors.fill: parent
@@ -81,7 +84,7 @@ Item {
             objectName: "title"
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
-            text: row.title
+            text: row.shownTitle
             styleName: "listItem"
             wrapMode: Text.Wrap
             maximumLineCount: 2

@@ -1,4 +1,4 @@
-#include "online/HtmlText.h"
+#include "text/HtmlText.h"
 
 #include <QHash>
 
@@ -213,4 +213,11 @@ QString HtmlText::plainText(QStringView html)
             out.block();
     }
     return out.finish();
+}
+
+QString HtmlText::plainLine(QStringView html)
+{
+    QString text = plainText(html);
+    text.replace(u'\n', u' ');
+    return text.simplified();
 }

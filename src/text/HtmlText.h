@@ -1,5 +1,6 @@
 #pragma once
-// Text from the content server: HTML-ish strings reduced to what the app shows as plain text.
+// Text from the content server: HTML-ish strings reduced to what the app shows as plain text. Post
+// titles and bodies read the same way, so a title that starts with a tag still shows its words.
 #include <QString>
 #include <QStringView>
 
@@ -14,4 +15,7 @@ QString decodeReferences(QStringView text);
 // separated by a blank line, line breaks kept, list items on lines of their own with a bullet,
 // every character reference decoded.
 QString plainText(QStringView html);
+
+// The same text on one line (a title): every line break a space.
+QString plainLine(QStringView html);
 } // namespace HtmlText
