@@ -19,6 +19,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: row.title
+    Accessible.onPressAction: area.clicked(null)
 
     Rectangle {
         anchors.fill: parent

@@ -67,6 +67,7 @@ Item {
                             enabled: phoneLine.discagem !== ""
                             Accessible.role: Accessible.Button
                             Accessible.name: phoneLine.text
+                            Accessible.onPressAction: if (enabled) clicked(null)
                             onClicked: Orlavia.discar(phoneLine.discagem)
                         }
                     }

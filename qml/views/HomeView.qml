@@ -30,6 +30,7 @@ Screen {
         z: 5
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("BUSCA")
+        Accessible.onPressAction: clicked()
         onClicked: Orlavia.push("BuscaView")
         background: Rectangle {
             radius: width / 2
