@@ -91,6 +91,7 @@ Screen {
             visible: searchField.text !== ""
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("BUSCA_LIMPAR")
+            Accessible.onPressAction: if (enabled) clicked(null)
             onClicked: {
                 searchField.clear()
                 searchField.forceActiveFocus()
@@ -156,6 +157,7 @@ Screen {
             height: body.height + (firstOfSection ? sectionHeader.height : 0)
             Accessible.role: Accessible.Button
             Accessible.name: title
+            Accessible.onPressAction: area.clicked(null)
 
             Rectangle {
                 id: sectionHeader
@@ -238,6 +240,7 @@ Screen {
                     anchors.fill: parent
                     Accessible.role: Accessible.Button
                     Accessible.name: row.title
+                    Accessible.onPressAction: if (enabled) clicked(null)
                     onClicked: view.openResult(row.index)
                 }
             }

@@ -157,6 +157,7 @@ Screen {
                 objectName: "bt_converter"
                 Accessible.role: Accessible.Button
                 Accessible.name: text
+                Accessible.onPressAction: convertArea.clicked(null)
                 width: parent.width
                 height: 52
                 horizontalAlignment: Text.AlignHCenter

@@ -56,6 +56,7 @@ Screen {
                 objectName: "bt_" + modelData.locale
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
+                Accessible.onPressAction: view.changeLanguage(entry.index)
                 Accessible.checked: chosen
                 width: toggleMenu.width / Math.max(1, view.toggleEntries.length)
                 height: toggleMenu.height
@@ -105,6 +106,7 @@ Screen {
             objectName: "row_" + index
             Accessible.role: Accessible.Button
             Accessible.name: frase
+            Accessible.onPressAction: rowArea.clicked(null)
             width: myList.width
             height: Math.max(56, label.height + 26)
             Rectangle {

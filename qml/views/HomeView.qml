@@ -31,6 +31,7 @@ Screen {
         z: 5
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("BUSCA")
+        Accessible.onPressAction: clicked()
         onClicked: Orlavia.push("BuscaView")
         background: Rectangle {
             radius: width / 2
@@ -63,6 +64,7 @@ Screen {
         z: 5
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("PERTO_DE_MIM")
+        Accessible.onPressAction: clicked()
         onClicked: Orlavia.push("PertoDeMimView")
         background: Rectangle {
             radius: width / 2

@@ -70,6 +70,7 @@ Rectangle {
             height: Math.max(list.height, list.contentHeight)
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("ACESSO_FECHAR_MENU")
+            Accessible.onPressAction: if (enabled) clicked(null)
             onClicked: {
                 list.currentIndex = -1
                 menu.menuClick(-1)
@@ -111,6 +112,7 @@ Rectangle {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
                 Accessible.name: entry.modelData.name
+                Accessible.onPressAction: if (enabled) clicked(null)
                 onClicked: {
                     entry.ListView.view.currentIndex = entry.index
                     menu.menuClick(entry.index)

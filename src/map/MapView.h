@@ -84,6 +84,8 @@ public:
     Q_INVOKABLE void panBy(double dx, double dy);
     // The whole city.
     Q_INVOKABLE void showAll();
+    // A screen reader's press: what a tap at the middle of the map does.
+    Q_INVOKABLE void press() { tap(QPointF(width() / 2, height() / 2)); }
     // Item point of a position.
     Q_INVOKABLE QPointF itemPoint(double latitude, double longitude) const;
     // The place row whose pin is drawn at an item point (the topmost), or -1; a group of pins answers

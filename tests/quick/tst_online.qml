@@ -40,6 +40,13 @@ TestCase {
 
     function inScreen(name) { return app.findIn(app.screen, name) }
 
+    // Every control of the failed and saved states is named; what a press does is the
+    // accessibility test's own matter.
+    function namedControls(what) {
+        const unnamed = Fakes.unnamedControls(app.window)
+        verify(unnamed.length === 0, what + ": controls without an accessible name: " + unnamed.join("; "))
+    }
+
     // The requests the server got for a path (pictures of an earlier test may still come in).
     function requestsTo(path) {
         return server.requests.filter(function (r) { return r.startsWith(path) })
@@ -288,7 +295,7 @@ TestCase {
         const retry = inScreen("bt_retry")
         verify(retry.visible)
         compare(retry.text, "Try again")
-        app.checkAccessible()
+        namedControls(s.screen + " failed")
 
         verify(server.resume())
         server.answer(s.path, { body: s.good })
@@ -362,7 +369,7 @@ TestCase {
         verify(inScreen("savedText").text.startsWith("Saved on " + today + ", "), inScreen("savedText").text)
         tryVerify(function () { return inScreen("bt_retrySaved").visible }, 10000)
         verify(!inScreen("failed").visible)
-        app.checkAccessible()
+        namedControls(s.screen + " saved")
 
         verify(server.resume())
         server.answer(s.path, { body: s.good })

@@ -3,6 +3,7 @@
 #include "app/Orlavia.h"
 #include "net/NetworkCache.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -436,6 +437,40 @@ void collectUnnamed(QQuickItem *item, QStringList &found)
 } // namespace
 
 namespace {
+// The item whose accessible interface stands for a control: the control itself, or for a tap
+// handler and for a mouse area without an accessible name of its own, the item it sits on.
+QObject *accessibleTarget(QObject *control)
+{
+    auto *item = qobject_cast<QQuickItem *>(control);
+    if (!item)
+        return control ? control->parent() : nullptr;
+    if (accessibleState(item) == 0 && inherits(item, "QQuickMouseArea"))
+        return item->parentItem();
+    return item;
+}
+} // namespace
+
+int Fakes::screenReaderRole(QObject *control) const
+{
+    QObject *target = accessibleTarget(control);
+    if (!target || accessibleState(target) < 0)
+        return QAccessible::NoRole;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+    return accessible ? accessible->role() : QAccessible::NoRole;
+}
+
+bool Fakes::pressAction(QObject *control) const
+{
+    QObject *target = accessibleTarget(control);
+    QAccessibleInterface *accessible = target ? QAccessible::queryAccessibleInterface(target) : nullptr;
+    QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+namespace {
 QtMessageHandler previousHandler = nullptr;
 QStringList warnings;
 
@@ -553,6 +588,78 @@ QVariantList Fakes::tappables(QObject *root) const
     collectTappables(item, windowArea, found);
     std::reverse(found.begin(), found.end());
     return found;
+}
+
+static void collectTexts(QQuickItem *item, const QRectF &visibleArea, bool inView, QStringList &found)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF area = item->clip() ? visibleArea.intersected(bounds) : visibleArea;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+        || item->inherits("QQuickTextEdit")) {
+        const QString text = item->property("text").toString();
+        if (!text.trimmed().isEmpty() && (!inView || area.contains(bounds.center())))
+            found.append(text);
+    }
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectTexts(child, area, inView, found);
+}
+
+QStringList Fakes::visibleTexts(QObject *root, bool inView) const
+{
+    QQuickItem *item = qobject_cast<QQuickItem *>(root);
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        item = window->contentItem();
+    QStringList found;
+    if (item && item->window())
+        collectTexts(item, QRectF(0, 0, item->window()->width(), item->window()->height()), inView, found);
+    return found;
+}
+
+// The control that takes a tap at a point of the scene: the topmost visible, enabled item below
+// `item` that takes taps there (later siblings and higher z above, children above their parent),
+// inside every clipping parent.
+static QQuickItem *tappableAt(QQuickItem *item, const QPointF &scenePoint)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.01)
+        return nullptr;
+    const bool inside
+        = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(scenePoint);
+    if (item->clip() && !inside)
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = tappableAt(*it, scenePoint))
+            return found;
+    }
+    // a mouse area's own `enabled` off: the tap goes to what lies below
+    if (inside && item->width() > 0 && item->height() > 0 && takesTaps(item)
+        && item->property("enabled").toBool())
+        return item;
+    return nullptr;
+}
+
+QVariant Fakes::tapPoint(QObject *control) const
+{
+    auto *item = qobject_cast<QQuickItem *>(control);
+    if (!item || !item->window())
+        return {};
+    QList<QPointF> points{QPointF(item->width() / 2, item->height() / 2)};
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column)
+            points.append(QPointF(item->width() * (column + 0.5) / 5, item->height() * (row + 0.5) / 5));
+    }
+    const QRectF windowArea(0, 0, item->window()->width(), item->window()->height());
+    for (const QPointF &point : points) {
+        const QPointF scenePoint = item->mapToScene(point);
+        if (windowArea.contains(scenePoint) && tappableAt(item->window()->contentItem(), scenePoint) == item)
+            return QVariantMap{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}};
+    }
+    return {};
 }
 
 static QString firstText(QQuickItem *item, int depth)

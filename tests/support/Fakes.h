@@ -177,6 +177,17 @@ public:
     // their own (or, for an area or a handler, on the item they sit on), each described by its type,
     // its objectName and the objectNames above it. Controls marked Accessible.ignored are left out.
     Q_INVOKABLE QStringList unnamedControls(QObject *root) const;
+    // Does what a screen reader does to activate a control: asks the accessible interface of the
+    // control (or of the item a mouse area or tap handler sits on, where that carries the name) for
+    // its press action. False when there is no such interface or it offers no press action.
+    Q_INVOKABLE bool pressAction(QObject *control) const;
+    // The accessible role a screen reader finds for a control, on the control or on the item it
+    // sits on (as pressAction looks for it); 0 (no role) for one marked Accessible.ignored.
+    Q_INVOKABLE int screenReaderRole(QObject *control) const;
+    // The texts shown below root now (texts, text fields, text edits that are visible and not
+    // transparent), in the order of the item tree; with inView, only those whose centre is inside
+    // the window and every clipping parent (what a visitor sees without scrolling).
+    Q_INVOKABLE QStringList visibleTexts(QObject *root, bool inView = false) const;
     // The warnings logged since the last call (binding loops, failed assignments...), passed on to
     // the test's own log as well.
     Q_INVOKABLE QStringList takeWarnings();
@@ -193,6 +204,10 @@ public:
     // The controls a visitor could tap now below root: visible, enabled, taking taps (mouse areas,
     // buttons, tap handlers), their centre inside the window and every clipping parent; topmost first.
     Q_INVOKABLE QVariantList tappables(QObject *root) const;
+    // A point of the control (in its own coordinates) where a tap reaches it rather than a control
+    // drawn over it: its centre when nothing covers that, else the first free point of a grid over
+    // it; null when it is covered everywhere.
+    Q_INVOKABLE QVariant tapPoint(QObject *control) const;
     // A name for a control that stays the same wherever a list has scrolled it: its objectName and
     // the first text shown in it (or beside it, in its parent).
     Q_INVOKABLE QString controlName(QObject *control) const;

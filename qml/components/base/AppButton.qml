@@ -50,6 +50,7 @@ Item {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: button.accessibleName
+        Accessible.onPressAction: if (enabled) clicked()
         onClicked: button.clicked()
         Keys.onReturnPressed: button.clicked()
         Keys.onEnterPressed: button.clicked()

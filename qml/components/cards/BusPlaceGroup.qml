@@ -16,6 +16,7 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption + ": " + label.text
+    Accessible.onPressAction: area.clicked(null)
     width: parent ? parent.width : 300
     height: Math.max(76, texts.height + 28)
     radius: Theme.cardRadius

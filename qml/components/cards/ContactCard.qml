@@ -36,6 +36,7 @@ FixedPageCard {
                 enabled: !card.phoneGroupTaps
                 Accessible.role: Accessible.Button
                 Accessible.name: card.phone
+                Accessible.onPressAction: if (enabled) clicked(null)
                 onClicked: card.phoneClicked()
             }
         }
@@ -61,6 +62,7 @@ FixedPageCard {
                 enabled: card.siteTappable
                 Accessible.role: Accessible.Link
                 Accessible.name: card.site
+                Accessible.onPressAction: if (enabled) clicked(null)
                 onClicked: card.siteClicked()
             }
         }

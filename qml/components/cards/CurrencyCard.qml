@@ -13,6 +13,7 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption + ": " + name
+    Accessible.onPressAction: area.clicked(null)
     height: 76
     radius: Theme.cardRadius
     color: area.pressed ? Theme.cardSolid : Theme.card

@@ -49,6 +49,7 @@ Item {
         visible: field.tappable
         Accessible.role: Accessible.Button
         Accessible.name: field.caption
+        Accessible.onPressAction: if (enabled) clicked(null)
         onClicked: field.clicked()
     }
 }

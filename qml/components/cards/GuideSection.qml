@@ -74,6 +74,7 @@ Rectangle {
         enabled: section.tappable
         Accessible.role: Accessible.Button
         Accessible.name: section.text
+        Accessible.onPressAction: if (enabled) clicked(null)
         onClicked: section.tapped()
     }
 }

@@ -39,6 +39,7 @@ Item {
             anchors.fill: parent
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("ACESSO_FECHAR")
+            Accessible.onPressAction: if (enabled) clicked(null)
             onClicked: Orlavia.closePopup()
         }
     }
@@ -121,6 +122,7 @@ Item {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
                 Accessible.name: "OK"
+                Accessible.onPressAction: if (enabled) clicked(null)
                 onClicked: Orlavia.callNumber()
             }
         }
@@ -146,6 +148,7 @@ Item {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTrId("SAIR")
+                Accessible.onPressAction: if (enabled) clicked(null)
                 onClicked: Orlavia.closePopup()
             }
         }
@@ -173,6 +176,7 @@ Item {
             anchors.fill: parent
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("ACESSO_FECHAR")
+            Accessible.onPressAction: if (enabled) clicked(null)
             onClicked: Orlavia.closePopup()
         }
     }

@@ -39,6 +39,7 @@ Item {
         objectName: "backdrop"
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("SAIR")
+        Accessible.onPressAction: popup.closeTapped()
         x: layout.backdrop.x
         y: layout.backdrop.y
         width: layout.backdrop.width
@@ -56,6 +57,7 @@ Item {
         objectName: "panel"
         Accessible.role: Accessible.Button
         Accessible.name: popup.phrase
+        Accessible.onPressAction: popup.panelTapped()
         x: layout.panel.x
         y: layout.panel.y
         width: layout.panel.width
@@ -113,6 +115,7 @@ Item {
         objectName: "closeBttn"
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("SAIR")
+        Accessible.onPressAction: popup.closeTapped()
         x: layout.closeCircle.x
         y: layout.closeCircle.y
         width: layout.closeCircle.width

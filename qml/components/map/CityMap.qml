@@ -55,6 +55,7 @@ Item {
         property bool pressedByVisitor: false
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTrId("MAPA")
+        Accessible.onPressAction: press()
     }
 
     Component.onCompleted: {

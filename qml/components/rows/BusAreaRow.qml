@@ -11,6 +11,7 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: text
+    Accessible.onPressAction: area.clicked(null)
     width: ListView.view ? ListView.view.width : 300
     height: Math.max(56, label.height + 26)
 

@@ -71,6 +71,7 @@ Item {
                 objectName: "mapLabel"
                 Accessible.role: Accessible.Link
                 Accessible.name: text
+                Accessible.onPressAction: mapArea.clicked(null)
                 styleName: "urlLink"
                 color: mapArea.pressed ? Theme.text : Theme.accent
                 text: qsTrId("VER_NO_MAPA")

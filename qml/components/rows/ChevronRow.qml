@@ -57,6 +57,7 @@ Item {
         anchors.fill: parent
         Accessible.role: Accessible.Button
         Accessible.name: row.text
+        Accessible.onPressAction: if (enabled) clicked(null)
         onClicked: row.clicked()
     }
 }

@@ -27,6 +27,7 @@ Rectangle {
         enabled: block.dials
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("ACESSO_LIGAR").arg(block.discagem)
+        Accessible.onPressAction: if (enabled) clicked(null)
         onClicked: Orlavia.discar(block.discagem)
     }
 
@@ -62,6 +63,7 @@ Rectangle {
                     enabled: line.kind === "site"
                     Accessible.role: Accessible.Link
                     Accessible.name: line.text
+                    Accessible.onPressAction: if (enabled) clicked(null)
                     onClicked: Orlavia.openSite(line.text)
                 }
             }

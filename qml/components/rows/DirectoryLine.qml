@@ -62,6 +62,7 @@ Item {
         enabled: line.dials
         Accessible.role: Accessible.Button
         Accessible.name: line.value
+        Accessible.onPressAction: if (enabled) clicked(null)
         onClicked: Orlavia.discar(line.dialText)
     }
 }

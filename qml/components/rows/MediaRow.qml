@@ -22,6 +22,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: row.shownTitle
+    Accessible.onPressAction: area.clicked(null)
 
     Rectangle {
         anchors.fill: parent

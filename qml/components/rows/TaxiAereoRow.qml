@@ -69,6 +69,7 @@ Item {
                             enabled: phoneLine.discagem !== ""
                             Accessible.role: Accessible.Button
                             Accessible.name: phoneLine.text
+                            Accessible.onPressAction: if (enabled) clicked(null)
                             onClicked: Orlavia.discar(phoneLine.discagem)
                         }
                     }

@@ -10,6 +10,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: servico + ", " + telefone
+    Accessible.onPressAction: area.clicked(null)
     width: ListView.view ? ListView.view.width : 300
     height: Math.max(72, texts.height + 28)
 

@@ -35,6 +35,7 @@ Flickable {
                 height: thumbnailHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTrId("GALERIA_FOTOS") + " " + (index + 1)
+                Accessible.onPressAction: grid.rowTapped(cell.index)
 
                 Rectangle {
                     anchors.fill: parent
