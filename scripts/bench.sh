@@ -40,7 +40,7 @@ for bench in "$build"/bench/*; do
     if [[ -n $lines ]]; then
         printf '%s\n' "$lines" >>"$results"
     else
-        echo "$name - - ran - -" >>"$results"
+        echo "$name - - ran" >>"$results"
     fi
 done
 
@@ -53,9 +53,10 @@ function met(v, op, g) {
     if (op == ">") return v > g
     return 0
 }
-BEGIN { printf "%-16s %-40s %10s %-6s %-10s %s\n", "benchmark", "figure", "value", "unit", "goal", "" }
+BEGIN { printf "%-16s %-40s %10s %-8s %-10s %s\n", "benchmark", "figure", "value", "unit", "goal", "" }
 {
-    if ($4 == "failed" || $4 == "ran") { printf "%-16s %-40s %10s %-6s %-10s %s\n", $1, "-", "-", "", "", $4 " " $5 " " $6; next }
-    printf "%-16s %-40s %10s %-6s %-10s %s\n", $1, $2, $3, $4, $5 " " $6, met($3 + 0, $5, $6 + 0) ? "met" : "missed"
+    if ($4 == "failed") { printf "%-16s %-40s %10s %-8s %-10s %s\n", $1, "-", "-", "", "", "failed (" $5 " " $6 ")"; next }
+    if ($4 == "ran") { printf "%-16s %-40s %10s %-8s %-10s %s\n", $1, "-", "-", "", "", "ran (no RESULT lines)"; next }
+    printf "%-16s %-40s %10s %-8s %-10s %s\n", $1, $2, $3, $4, $5 " " $6, met($3 + 0, $5, $6 + 0) ? "met" : "missed"
 }' "$results"
 exit $status

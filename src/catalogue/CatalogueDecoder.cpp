@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 #include <QVarLengthArray>
-#include <algorithm>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -118,63 +117,6 @@ QVariant decodeElement(const pugi::xml_node &element, NameCache &names)
     return cappedText(std::move(text));
 }
 
-// An upper bound of how deep the elements of bytes that pugixml accepted nest (the outermost
-// element is level 1), read from the bytes alone, or -1 where a file holds what this quick reading
-// does not follow (a document type, a zero byte). Comments, character data, instructions and quoted
-// attribute values are skipped as the parser skips them; an element closed by "/>" counts only
-// while it is open. Anything it misreads can only make the bound larger, never smaller.
-int nestingBound(const char *p, const char *end)
-{
-    if (std::memchr(p, 0, size_t(end - p)))
-        return -1;
-    const auto find = [&end](const char *from, const char *what, size_t length) -> const char * {
-        for (const char *at = from; at + length <= end; ++at) {
-            at = static_cast<const char *>(std::memchr(at, what[0], size_t(end - at)));
-            if (!at || at + length > end)
-                return nullptr;
-            if (std::memcmp(at, what, length) == 0)
-                return at + length;
-        }
-        return nullptr;
-    };
-    int depth = 0;
-    int most = 0;
-    while (p < end) {
-        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-        if (!p || ++p >= end)
-            break;
-        if (*p == '/') {
-            --depth;
-            p = static_cast<const char *>(std::memchr(p, '>', size_t(end - p)));
-        } else if (*p == '?') {
-            p = find(p, "?>", 2);
-        } else if (*p == '!') {
-            if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0)
-                p = find(p + 3, "-->", 3);
-            else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0)
-                p = find(p + 8, "]]>", 3);
-            else
-                return -1;
-        } else {
-            most = std::max(most, ++depth);
-            for (; p < end; ++p) {
-                if (*p == '"' || *p == '\'') {
-                    p = static_cast<const char *>(std::memchr(p + 1, *p, size_t(end - p - 1)));
-                    if (!p)
-                        break;
-                } else if (*p == '>') {
-                    if (p[-1] == '/')
-                        --depth;
-                    break;
-                }
-            }
-        }
-        if (!p)
-            break;
-    }
-    return most;
-}
-
 } // namespace
 
 QString cappedText(QString text)
@@ -228,11 +170,7 @@ bool parse(const QByteArray &bytes, pugi::xml_document &xml, QString *warning)
                         .arg(QString::fromUtf8(parsed.description()))
                         .arg(parsed.offset));
     // No catalogue nests deeper than a few levels; a deeper file is refused here, so that the
-    // decoding below may recurse safely. The bytes tell it quickly for every catalogue; only a file
-    // they cannot clear is walked, with a stack of its own.
-    const int bound = nestingBound(bytes.constData(), bytes.constData() + bytes.size());
-    if (bound >= 0 && bound - 1 <= MaxDepth)
-        return true;
+    // decoding below may recurse safely. The walk itself keeps its own stack.
     const auto firstElement = [](pugi::xml_node node) {
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
             if (child.type() == pugi::node_element)
