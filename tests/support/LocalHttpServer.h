@@ -34,8 +34,8 @@ public:
     // contentType ("application/json; charset=utf-8"), delay (ms before the answer), hang (never
     // answers), truncate (announces more bytes than it sends, then closes), reset (drops the
     // connection with a reset), drip (the head at once, then the body one byte every drip ms),
-    // headers (more header lines: name -> value), noLength (no Content-Length: the close ends it), chunk + chunkDelay (the
-    // whole message in pieces of chunk bytes, chunkDelay ms apart). Unknown paths get 404.
+    // headers (more header lines: name -> value), noLength (no Content-Length: the close ends it), chunk +
+    // chunkDelay (the whole message in pieces of chunk bytes, chunkDelay ms apart). Unknown paths get 404.
     Q_INVOKABLE void answer(const QString &path, const QVariantMap &reply);
     // How to answer a request whose target (path and query) contains fragment, when no answer is
     // set for its path; the first such fragment set wins. The reply is as for answer().
