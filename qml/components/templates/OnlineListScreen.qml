@@ -55,7 +55,7 @@ Screen {
                 anchors.verticalCenter: parent.verticalCenter
                 // While the network is asked this is no button: a request is on its way.
                 visible: !view.list.loading
-                width: visible ? Math.min(170, implicitWidth) : 0
+                width: visible ? Math.min(parent.width / 2, implicitWidth) : 0 // the saved line wraps instead
                 height: 36
                 styleName: "grey"
                 text: qsTrId("TENTAR_NOVAMENTE")
