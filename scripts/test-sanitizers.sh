@@ -27,7 +27,10 @@ sanitizer_env() {
   rm -rf "$logs"; mkdir -p "$logs"
   # Full stacks on every allocation (the default fast unwinder loses frames inside Qt), so that the
   # suppressions match the Qt functions a leak comes from.
-  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:log_path=$logs/asan"
+  # A spoilt disk cache file can make Qt's cache reader ask for an absurd allocation from a length it
+  # read; on a device that allocation fails and the reader gives up, so here it fails as well
+  # (allocator_may_return_null) instead of ending the process.
+  export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:log_path=$logs/asan"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1:log_path=$logs/ubsan"
   export LSAN_OPTIONS="suppressions=$here/tools/sanitizers/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
 }
@@ -86,5 +89,6 @@ cmake --build "$dir" -j"$jobs"
 
 export ORLAVIA_WALK_STEPS="${ORLAVIA_WALK_STEPS:-5000}"
 # The web view's integration test starts Chromium, which does not run under the sanitizers' runtime
-# in any useful time; it runs in the plain suite.
-run_checked "$dir" -E '^integration_webmap$' "$@"
+# in any useful time; the online screenshots wait for pictures against the clock, which the
+# sanitizers' slowness outruns. Both run in the plain suite.
+run_checked "$dir" -E '^(integration_webmap|quick_tst_onlineshots)$' "$@"
