@@ -11,9 +11,10 @@
 #                                                program, run as tests that pass, must fail it
 #
 # JOBS sets the build's and the tests' parallelism (default: the cores this process may use, so a
-# run under taskset uses only those). Under the sanitizers the app is several times slower: the
-# random walk takes ORLAVIA_WALK_STEPS steps here (default 5000, against 9000 in the plain suite, still
-# enough to reach every screen), and every test gets ORLAVIA_TEST_TIMEOUT seconds (default 1800).
+# run under taskset uses only those). Under the sanitizers the app is several times slower: every
+# test gets ORLAVIA_TEST_TIMEOUT seconds (default 1800), and the random walk takes as many steps as in
+# the plain suite (ORLAVIA_WALK_STEPS, default 9000): fewer no longer take the tour past its first
+# stop now that the city map and near me share the walk.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${ORLAVIA_SANITIZER_BUILD:-$here/build-sanitizers}"
@@ -87,7 +88,7 @@ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_R
   -DORLAVIA_TEST_TIMEOUT="${ORLAVIA_TEST_TIMEOUT:-1800}" >/dev/null
 cmake --build "$dir" -j"$jobs"
 
-export ORLAVIA_WALK_STEPS="${ORLAVIA_WALK_STEPS:-5000}"
+export ORLAVIA_WALK_STEPS="${ORLAVIA_WALK_STEPS:-9000}"
 # The web view's integration test starts Chromium, which does not run under the sanitizers' runtime
 # in any useful time; the online screenshots wait for pictures against the clock, which the
 # sanitizers' slowness outruns. Both run in the plain suite.
