@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "BenchSupport.h"
 #include "Fakes.h"
 #include "app/Orlavia.h"
 #include "app/ScreenStack.h"
@@ -27,6 +28,8 @@ Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
 
 namespace {
+
+using BenchSupport::settle;
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
@@ -150,14 +153,6 @@ Result measure(QQuickWindow *window, Orlavia &app, const std::function<void()> &
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QObject::disconnect(swapped);
     return result;
-}
-
-void settle(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 void report(const char *what, const Result &r)
