@@ -228,9 +228,9 @@ QJSValue Orlavia::ordemAlfabetica(QJSValue list, const QString &field)
         keys.append(key.isUndefined() || key.isNull() ? QString() : key.toString());
         rows.append(value);
     }
-    const std::vector<int> order = textOrder(keys);
+    const QList<QJSValue> sorted = Text::inOrder(rows, textOrder(keys));
     for (int i = 0; i < length; ++i)
-        list.setProperty(quint32(i), rows.at(order[size_t(i)]));
+        list.setProperty(quint32(i), sorted.at(i));
     return list;
 }
 
@@ -240,12 +240,7 @@ void Orlavia::ordemAlfabetica(QVariantList &records, const QString &field) const
     keys.reserve(records.size());
     for (const QVariant &record : std::as_const(records))
         keys.append(field.isEmpty() ? record.toString() : record.toMap().value(field).toString());
-    const std::vector<int> order = textOrder(keys);
-    QVariantList sorted;
-    sorted.reserve(records.size());
-    for (int position : order)
-        sorted.append(records.at(position));
-    records = std::move(sorted);
+    records = Text::inOrder(records, textOrder(keys));
 }
 
 void Orlavia::openURL(const QString &url, const QString &windowName)

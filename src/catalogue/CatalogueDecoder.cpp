@@ -105,16 +105,10 @@ QVariant decodeElement(const pugi::xml_node &element, NameCache &names)
             return {};
         return toQString(only.value());
     }
-    QString text;
-    for (pugi::xml_node child = only; child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += toQString(child.value());
-        if (text.size() > MaxFieldLength)
-            break;
-    }
+    QString text = elementText(element);
     if (text.isEmpty())
         return {};
-    return cappedText(std::move(text));
+    return text;
 }
 
 } // namespace
@@ -133,6 +127,27 @@ QString cappedText(QString text)
     text.truncate(cut);
     text.append(QChar(0x2026));
     return text;
+}
+
+QString elementText(const pugi::xml_node &element)
+{
+    QString result;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        switch (child.type()) {
+        case pugi::node_element:
+            return QString(); // a nested record is not a text
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            if (result.isEmpty())
+                result = fieldText(child.value()); // the common case: one text node
+            else if (result.size() <= MaxFieldLength)
+                result += fieldText(child.value());
+            break;
+        default:
+            break;
+        }
+    }
+    return cappedText(std::move(result));
 }
 
 QString fieldText(const char *utf8)

@@ -31,6 +31,9 @@ inline constexpr qsizetype MaxFieldLength = 64 * 1024;
 QString fieldText(const char *utf8);
 // A text joined from several parts, cut to MaxFieldLength.
 QString cappedText(QString text);
+// The text of an element: its text and CDATA parts joined, cut to MaxFieldLength; empty when it has
+// none or holds a nested element (a record is not a text).
+QString elementText(const pugi::xml_node &element);
 
 // Parses bytes into xml; false (and why, in warning) for an empty, oversized, malformed or too
 // deeply nested file.

@@ -27,27 +27,6 @@ bool hasContent(const pugi::xml_node &node)
     return false;
 }
 
-QString elementText(const pugi::xml_node &element)
-{
-    QString result;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        switch (child.type()) {
-        case pugi::node_element:
-            return QString(); // a nested record is not a text
-        case pugi::node_pcdata:
-        case pugi::node_cdata:
-            if (result.isEmpty())
-                result = fieldText(child.value()); // the common case: one text node
-            else if (result.size() <= MaxFieldLength)
-                result += fieldText(child.value());
-            break;
-        default:
-            break;
-        }
-    }
-    return cappedText(std::move(result));
-}
-
 QString nodeField(const pugi::xml_node &node, const char *field)
 {
     if (const pugi::xml_node element = node.child(field))
@@ -244,26 +223,18 @@ QStringList sort(Records &records, const QByteArray &bytes, const Query &query, 
         table = SortTables::find(SortTables::Key{hash ? *hash : SortTables::hashOf(bytes),
                                                  quint64(bytes.size()), query.entry, int(query.localisation),
                                                  query.locale, query.sortField});
-    std::vector<Row> sorted;
-    sorted.reserve(records.rows.size());
-    QStringList sortedKeys;
     if (table && table->size() == records.rows.size()) {
-        for (quint16 position : *table)
-            sorted.push_back(records.rows[size_t(position)]);
-    } else {
-        const QByteArray field = query.sortField.toUtf8();
-        QStringList keys;
-        keys.reserve(qsizetype(records.rows.size()));
-        for (const Row &row : records.rows)
-            keys.append(text(records, row, field.constData()));
-        sortedKeys.reserve(keys.size());
-        for (int position : Text::order(keys, query.locale)) {
-            sorted.push_back(records.rows[size_t(position)]);
-            sortedKeys.append(keys[position]);
-        }
+        records.rows = Text::inOrder(records.rows, *table);
+        return {};
     }
-    records.rows = std::move(sorted);
-    return sortedKeys;
+    const QByteArray field = query.sortField.toUtf8();
+    QStringList keys;
+    keys.reserve(qsizetype(records.rows.size()));
+    for (const Row &row : records.rows)
+        keys.append(text(records, row, field.constData()));
+    const std::vector<int> order = Text::order(keys, query.locale);
+    records.rows = Text::inOrder(records.rows, order);
+    return Text::inOrder(keys, order);
 }
 
 RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::optional<quint64> hash)

@@ -104,12 +104,7 @@ QString fieldOf(const Catalogue::Records &records, const Catalogue::Row &row, co
         return Catalogue::text(records, row, field.toUtf8().constData());
     const QByteArray child = field.left(slash).toUtf8();
     const QByteArray name = field.mid(slash + 1).toUtf8();
-    const pugi::xml_node element = row.entry.child(child.constData()).child(name.constData());
-    QString text;
-    for (pugi::xml_node part = element.first_child(); part; part = part.next_sibling())
-        if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata)
-            text += QString::fromUtf8(part.value());
-    return text;
+    return Catalogue::elementText(row.entry.child(child.constData()).child(name.constData()));
 }
 
 bool isWordChar(QChar c)

@@ -29,6 +29,16 @@ QStringList paragraphs(const QString &text);
 // case not folded, never numeric; equal keys keep their order.
 std::vector<int> order(const QStringList &keys, const QString &localeCode);
 
+// The items at the given positions, in that order: a sort's positions applied to its list.
+template<typename List, typename Positions> List inOrder(const List &items, const Positions &positions)
+{
+    List result;
+    result.reserve(positions.size());
+    for (const auto position : positions)
+        result.push_back(items[position]);
+    return result;
+}
+
 // The collation keys behind that order, for callers that sort the same keys more than once.
 std::vector<QCollatorSortKey> sortKeys(const QStringList &keys, const QString &localeCode);
 

@@ -61,11 +61,7 @@ QStringList BusCatalogue::sorted(const QStringList &areas) const
     const QString locale = !m_locale.isEmpty() ? m_locale
         : app                                  ? app->currentLocale()
                                                : QStringLiteral("pt_BR");
-    QStringList result;
-    result.reserve(areas.size());
-    for (int position : Text::order(areas, locale))
-        result.append(areas.at(position));
-    return result;
+    return Text::inOrder(areas, Text::order(areas, locale));
 }
 
 void BusCatalogue::processOrigem()

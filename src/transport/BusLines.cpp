@@ -19,14 +19,14 @@ QStringList areasOf(const pugi::xml_node &item)
     QStringList areas;
     for (pugi::xml_node group : item.children("areas")) {
         for (pugi::xml_node area : group.children("area"))
-            areas.append(text(area));
+            areas.append(Catalogue::elementText(area));
     }
     return areas;
 }
 
 Line lineOf(const pugi::xml_node &item)
 {
-    return Line{text(item.child("linha")), text(item.child("descricao"))};
+    return Line{Catalogue::elementText(item.child("linha")), Catalogue::elementText(item.child("descricao"))};
 }
 
 bool hasChildElement(const pugi::xml_node &element)
@@ -46,16 +46,6 @@ Document parse(const QByteArray &bytes)
     if (!Catalogue::parse(bytes, *document, nullptr) || !document->document_element())
         return {};
     return document;
-}
-
-QString text(const pugi::xml_node &element)
-{
-    QByteArray bytes;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            bytes += child.value();
-    }
-    return QString::fromUtf8(bytes);
 }
 
 QStringList processOrigem(const pugi::xml_node &root)
@@ -147,7 +137,7 @@ QList<Line> regionLines(const pugi::xml_node &root, const QString &areaName)
                 return lines;
             }
             // Only an element of plain text can equal a name; one with child elements never does.
-            matched = !hasChildElement(element) && text(element) == areaName;
+            matched = !hasChildElement(element) && Catalogue::elementText(element) == areaName;
         }
     }
     return {};

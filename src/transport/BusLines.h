@@ -30,9 +30,6 @@ using Document = std::shared_ptr<const pugi::xml_document>;
 // limits of every catalogue file).
 Document parse(const QByteArray &bytes);
 
-// An element's own text: its text and CDATA children joined, entities decoded, spaces kept.
-QString text(const pugi::xml_node &element);
-
 // Every area of every line, once each, in file order, without "CIRCULAR" (the picker sorts them).
 QStringList processOrigem(const pugi::xml_node &root);
 
