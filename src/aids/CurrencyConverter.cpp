@@ -3,7 +3,7 @@
 #include <QNetworkAccessManager>
 
 #include "aids/CurrencyNames.h"
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "net/HttpRequest.h"
 #include "net/NetworkCache.h"
 #include "text/Text.h"

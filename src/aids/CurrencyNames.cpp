@@ -3,7 +3,7 @@
 #include <unicode/ucurr.h>
 
 #include "aids/QuoteAnswer.h"
-#include "app/Services.h"
+#include "platform/Services.h"
 
 QString CurrencyNames::localName(const QString &code, const QString &localeCode, const QString &fallback)
 {

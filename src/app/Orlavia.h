@@ -14,7 +14,7 @@
 #include "app/CallConfirmation.h"
 #include "app/Language.h"
 #include "app/PackagePaths.h"
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "app/StyleSheet.h"
 #include "app/WebMaps.h"
 #include "platform/Platform.h"

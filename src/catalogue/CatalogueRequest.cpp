@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/CatalogueRegistry.h"
 

@@ -5,7 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#include "app/Services.h"
+#include "platform/Services.h"
 
 namespace {
 // Where a fresh answer's fetch time is kept in the cache's record of it.

@@ -5,7 +5,7 @@
 #include <QThreadPool>
 #include <cmath>
 
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "text/Text.h"
 
 OnlineList::OnlineList(QList<QByteArray> fields, Parser parser, QObject *parent)

@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QThreadPool>
 
-#include "app/Services.h"
+#include "platform/Services.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcSearch)
 

@@ -20,7 +20,7 @@
 #include "aids/PhoneCall.h"
 #include "aids/PhrasePlayback.h"
 #include "aids/PhrasePopupLayout.h"
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "net/NetworkCache.h"
 
 namespace {

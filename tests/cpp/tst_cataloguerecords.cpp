@@ -3,7 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/CatalogueRequest.h"

@@ -2,7 +2,7 @@
 // a result leads, over small catalogues of its own and over the shipped ones.
 #include <QtTest>
 
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/CatalogueRegistry.h"
 #include "catalogue/CatalogueRequest.h"

@@ -1,4 +1,4 @@
-#include "app/Services.h"
+#include "platform/Services.h"
 
 #include <QQmlEngine>
 
