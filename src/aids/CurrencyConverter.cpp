@@ -3,9 +3,9 @@
 #include <QNetworkAccessManager>
 
 #include "aids/CurrencyNames.h"
-#include "platform/Services.h"
 #include "net/HttpRequest.h"
 #include "net/NetworkCache.h"
+#include "platform/Services.h"
 #include "text/Text.h"
 
 CurrencyConverter::CurrencyConverter(QObject *parent)

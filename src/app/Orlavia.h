@@ -14,10 +14,10 @@
 #include "app/CallConfirmation.h"
 #include "app/Language.h"
 #include "app/PackagePaths.h"
-#include "platform/Services.h"
 #include "app/StyleSheet.h"
 #include "app/WebMaps.h"
 #include "platform/Platform.h"
+#include "platform/Services.h"
 #include "update/ContentUpdates.h"
 
 #include "app/ScreenStack.h"

@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include "platform/Services.h"
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/CatalogueRegistry.h"
+#include "platform/Services.h"
 
 CatalogueRequest::CatalogueRequest(QObject *parent)
     : QObject(parent)

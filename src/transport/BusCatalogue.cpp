@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include "platform/Services.h"
 #include "catalogue/CatalogueStore.h"
+#include "platform/Services.h"
 #include "text/Text.h"
 
 BusCatalogue::BusCatalogue(QObject *parent)

@@ -20,8 +20,8 @@
 #include "aids/PhoneCall.h"
 #include "aids/PhrasePlayback.h"
 #include "aids/PhrasePopupLayout.h"
-#include "platform/Services.h"
 #include "net/NetworkCache.h"
+#include "platform/Services.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
-#include "platform/Services.h"
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/CatalogueRequest.h"
 #include "catalogue/CatalogueStore.h"
 #include "catalogue/SortTables.h"
+#include "platform/Services.h"
 
 using namespace Catalogue;
 

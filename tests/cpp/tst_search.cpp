@@ -2,10 +2,10 @@
 // a result leads, over small catalogues of its own and over the shipped ones.
 #include <QtTest>
 
-#include "platform/Services.h"
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/CatalogueRegistry.h"
 #include "catalogue/CatalogueRequest.h"
+#include "platform/Services.h"
 #include "search/Busca.h"
 #include "search/SearchIndex.h"
 
