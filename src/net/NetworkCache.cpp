@@ -33,8 +33,9 @@ CachingNetworkFactory::CachingNetworkFactory(QString dir, qint64 maxBytes)
 { }
 
 namespace {
-// A picture's address names one picture: what the cache holds serves without asking the network,
-// so a screen read offline still shows its thumbnails.
+// A picture's address names one picture: what the cache holds is shown without asking the network,
+// so a screen read offline still shows its thumbnails. (PreferCache would not do: it still asks the
+// network for an entry past its freshness, and offline that fails.)
 class PictureNetwork : public QNetworkAccessManager
 {
 public:
@@ -44,12 +45,12 @@ protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
                                  QIODevice *outgoingData) override
     {
-        QNetworkRequest preferCache(request);
-        if (operation == GetOperation
-            && !request.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid())
-            preferCache.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                                     QNetworkRequest::PreferCache);
-        return QNetworkAccessManager::createRequest(operation, preferCache, outgoingData);
+        QNetworkRequest fromCache(request);
+        if (operation == GetOperation && cache()
+            && !request.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid()
+            && cache()->metaData(request.url()).isValid())
+            fromCache.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
+        return QNetworkAccessManager::createRequest(operation, fromCache, outgoingData);
     }
 };
 } // namespace

@@ -3,6 +3,8 @@
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -10,6 +12,7 @@
 #include "LocalHttpServer.h"
 #include "app/Orlavia.h"
 #include "net/HttpRequest.h"
+#include "net/NetworkCache.h"
 #include "online/OnlineAnswers.h"
 #include "online/OnlineList.h"
 #include "text/HtmlText.h"
@@ -641,6 +644,32 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 2, 10000);
         QVERIFY(!offline.saved());
         QCOMPARE(offline.text(0, "url"), QStringLiteral("https://c.example/b.jpg"));
+    }
+
+    // A picture seen once shows offline from the pictures' cache, however old its answer is; one never
+    // seen fails at once.
+    void keptPicture()
+    {
+        QTemporaryDir dir;
+        CachingNetworkFactory factory(dir.filePath(QStringLiteral("pictures")), 1 << 20);
+        std::unique_ptr<QNetworkAccessManager> network(factory.create(nullptr));
+        LocalHttpServer server;
+        const QByteArray picture(2048, 'p');
+        server.answer(QStringLiteral("/p.jpg"),
+                      {{"body", picture},
+                       {"contentType", "image/jpeg"},
+                       {"headers", QVariantMap{{"Last-Modified", "Mon, 01 Jan 2024 00:00:00 GMT"}}}});
+        const auto get = [&](const QString &path) {
+            std::unique_ptr<QNetworkReply> reply(network->get(QNetworkRequest(QUrl(server.origin() + path))));
+            QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+            if (!reply->isFinished())
+                finished.wait(10000);
+            return std::make_pair(reply->error(), reply->readAll());
+        };
+        QCOMPARE(get(QStringLiteral("/p.jpg")), std::make_pair(QNetworkReply::NoError, picture));
+        server.stop();
+        QCOMPARE(get(QStringLiteral("/p.jpg")), std::make_pair(QNetworkReply::NoError, picture));
+        QVERIFY(get(QStringLiteral("/other.jpg")).first != QNetworkReply::NoError);
     }
 
     // A cache file spoilt on disk is never shown: its body goes through the same handler, and what

@@ -133,8 +133,11 @@ TestCase {
         return rows
     }
     function test_failedAndSaved(data) {
-        const picture = quiet.origin + "/media/atrativo_teste_praca.jpg"
-        const other = quiet.origin + "/media/roteiro_teste_lazer.jpg"
+        // Pictures under a folder of this row's own: the saved screen must find them in this start's
+        // cache, never in the pictures the engine still holds from an earlier row.
+        const media = "/media/" + data.language + "_" + data.width + "/"
+        const picture = quiet.origin + media + "atrativo_teste_praca.jpg"
+        const other = quiet.origin + media + "roteiro_teste_lazer.jpg"
         const posts = []
         const titles = ["Feira de artesanato no Pontão do Lago neste fim de semana",
                         "Horários especiais do metrô durante os jogos",
@@ -144,7 +147,7 @@ TestCase {
                          attachments: [{ url: picture, images: { full: { url: i % 2 ? other : picture } } }] })
         quiet.clear()
         quiet.resume()
-        quiet.serveFiles("/media/", Fakes.fixturesDir + "/cityguide/assets/img/fotos")
+        quiet.serveFiles(media, Fakes.fixturesDir + "/cityguide/assets/img/fotos")
         quiet.answer("/orlavia/api/get_posts/", { body: JSON.stringify({ posts: posts }) })
         quiet.answer("/v1/public/yql", { body: JSON.stringify({ query: { results: { rate: { Rate: "5.4321" } } } }) })
         app.start({ language: data.language, width: data.width, height: data.height,
@@ -153,6 +156,7 @@ TestCase {
         app.push("NoticiasListView", { slug: "dicas", name: qsTrId("DICAS") })
         tryVerify(function () { return inScreen("row_3") !== null }, 10000)
         picturesLoaded(["row_0", "row_1", "row_2", "row_3"])
+        tryVerify(function () { return Fakes.pictureCached(picture) }, 20000, "the thumbnail is kept")
         app.back()
         app.push("ConversorMoedas", {})
         tryCompare(app.find("AmountToConvertTo"), "text", "5.43", 10000)

@@ -152,6 +152,13 @@ void Fakes::clearCache()
     QFile::remove(m_cacheDir.filePath(QStringLiteral("quotes.ini")));
 }
 
+bool Fakes::pictureCached(const QString &url) const
+{
+    QNetworkDiskCache pictures;
+    pictures.setCacheDirectory(m_cacheDir.filePath(QStringLiteral("pictures")));
+    return pictures.metaData(QUrl(url)).isValid();
+}
+
 int Fakes::spoilCache(bool headerKept)
 {
     int spoilt = 0;

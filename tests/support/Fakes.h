@@ -149,6 +149,8 @@ public:
     QString cacheDir() const { return m_cacheDir.path(); }
     // Empties the HTTP cache and what is kept beside it (the converter's rates).
     Q_INVOKABLE void clearCache();
+    // Whether the screens' picture cache holds the picture at url (read from its folder).
+    Q_INVOKABLE bool pictureCached(const QString &url) const;
     // Overwrites every file of the HTTP cache: with garbage, or (headerKept) only its second half,
     // as a disk that failed or a write cut short leaves it. The number of files spoilt.
     Q_INVOKABLE int spoilCache(bool headerKept);
