@@ -1,6 +1,7 @@
 // The records a catalogue request hands a screen: which elements are records, their localised form,
 // the carried fields, the order, the fields as text, the limits on what can be read, and the model.
 #include <QAbstractItemModelTester>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "catalogue/CatalogueDecoder.h"
@@ -470,7 +471,9 @@ private slots:
         QCOMPARE(request.status(), CatalogueRequest::Status::Loading);
         request.send(); // a second send supersedes the first
         QVERIFY(loaded.wait(5000));
-        QTest::qWait(50);
+        // Both reads done and their records handed back: the superseded one was dropped.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(request.status(), CatalogueRequest::Status::Ready);
         QCOMPARE(request.records()->text(0, "titulo"), QStringLiteral("Bee"));
@@ -492,7 +495,8 @@ private slots:
         gone->setUrl(QStringLiteral("dao/a.xml"));
         gone->send();
         delete gone;
-        QTest::qWait(100);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QCoreApplication::sendPostedEvents();
     }
 };
 

@@ -56,7 +56,7 @@ TestCase {
         compare(requestsTo(path), expected)
     }
 
-    // Taps a home tile once the tile grid has settled over its first frames.
+    // Taps a home tile once the tile grid has settled: in the same place on two frames running.
     function tapTile(name) {
         tryVerify(function () { return app.find(name) !== null })
         const tile = app.find(name)
@@ -65,7 +65,7 @@ TestCase {
             const y = tile.mapToItem(null, 0, 0).y
             const still = y === last
             last = y
-            wait(30)
+            app.settle()
             return still
         })
         app.tap(tile)
@@ -164,14 +164,12 @@ TestCase {
         // The list stays as it was under the post: no new request.
         app.back()
         compare(app.waitForScreen("NoticiasListView"), list)
-        wait(100) // a second tap this soon after the back icon's reads as a double click
         app.tap(inScreen("row_1"))
         const second = app.waitForScreen("NoticiasItemView")
         compare(app.findIn(second, "news_content").text, "Texto antes da marca")
         verify(!app.findIn(second, "news_image").visible)
         app.back()
         app.waitForScreen("NoticiasListView")
-        wait(100)
         app.tap(inScreen("row_2"))
         const third = app.waitForScreen("NoticiasItemView")
         compare(app.findIn(third, "news_title").text, "só marca")
@@ -182,7 +180,6 @@ TestCase {
         app.back()
         app.back()
         app.waitForScreen("NoticiasCategoriasView")
-        wait(100)
         app.tap("row_0")
         app.waitForScreen("NoticiasListView")
         tryVerify(function () { return requestsTo(postsPath).length === 2 })
@@ -417,7 +414,6 @@ TestCase {
         compare(app.screen.title, "Monumentos")
         app.back()
         compare(app.waitForScreen("DuranteACopaCategoriasView"), screen)
-        wait(100)
         app.tap(inScreen("row_4"))
         app.waitForScreen("NoticiasListView")
         expectRequests(postsPath, [postsPath + "?category_name=durante-a-copa-pt&nopaging=1",
@@ -467,7 +463,6 @@ TestCase {
         compare(image.width, data.width)
         app.back()
         compare(app.waitForScreen("FotosListView"), gallery)
-        wait(100)
         app.tap(inScreen("row_1"))
         const untitled = app.waitForScreen("FotosItemView")
         tryCompare(app.findIn(untitled, "photo_image"), "status", Image.Ready)
@@ -476,10 +471,12 @@ TestCase {
 
         // A photo without an address stays loading.
         app.waitForScreen("FotosListView")
-        wait(100)
         app.tap(inScreen("row_2"))
         const empty = app.waitForScreen("FotosItemView")
-        wait(300)
+        // Nothing is asked for, so nothing can end the loading.
+        const nothing = app.findIn(empty, "photo_image")
+        compare(nothing.source.toString(), "")
+        compare(nothing.status, Image.Null)
         verify(app.findIn(empty, "loading").visible)
         verify(!app.findIn(empty, "gallery_screen").visible)
         verify(!app.findIn(empty, "photo_title").visible)

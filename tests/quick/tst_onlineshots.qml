@@ -87,7 +87,11 @@ TestCase {
         app.start({ language: "pt_BR", settings: { contentHost: quiet.origin } })
         app.push("NoticiasListView", { slug: "dicas", name: "Dicas" })
         app.waitForScreen("NoticiasListView")
-        wait(200)
+        // The request on its way (the server holds it): the screen stays loading.
+        tryVerify(function () {
+            return quiet.requests.some(function (r) { return r.startsWith("/orlavia/api/get_posts/") })
+        }, 5000, "the posts asked for")
+        verify(inScreen("loading").visible)
         shot("noticias_list_loading")
         app.back()
         app.stop()

@@ -39,6 +39,16 @@ TestCase {
         return seen
     }
 
+    // Whether the screen's reveal is still to come: its timer runs (a destroyed screen has none).
+    function revealPending(view) {
+        const timer = app.findIn(view, "revealTimer")
+        return !!timer && timer.running
+    }
+    // A screen the stack has let go of reads undefined in every property.
+    function gone(item) {
+        return item.objectName === undefined
+    }
+
     function open(screen, data, revealDelay) {
         const view = app.push(screen, data)
         if (revealDelay !== undefined)
@@ -80,7 +90,8 @@ TestCase {
         compare(app.find("titleDisplay").text, data.title)
     }
 
-    // The real waits: the page stays off the stage, then moves below the action bar.
+    // The screens' waits (scaled down through the timer seam): the page, loaded at once, stays off
+    // the stage while the wait runs, then moves below the action bar when it ends.
     function test_revealAfterTheWait_data() {
         return [
             { tag: "map, 3 s", screen: "MapaWebView", data: undefined, wait: 3000 },
@@ -88,15 +99,23 @@ TestCase {
         ]
     }
     function test_revealAfterTheWait(data) {
-        app.start({ language: "pt_BR" })
+        app.start({ language: "pt_BR", timerScale: 0.01 })
         const view = open(data.screen, data.data)
         compare(view.revealDelay, Orlavia.delay(data.wait))
+        const timer = app.findIn(view, "revealTimer")
+        compare(timer.interval, view.revealDelay)
         const webView = onlyWebView()
+        verify(view.pageLoaded)
+        const early = { shown: false }
+        webView.viewportChanged.connect(function () {
+            if (webView.viewport.x >= 0 && timer.running)
+                early.shown = true
+        })
         compare(webView.viewport.x, -Orlavia.stage.width)
         verify(app.findIn(view, "loading").visible)
-        wait(data.wait - 1000)
-        compare(webView.viewport.x, -Orlavia.stage.width, "still waiting")
+        verify(timer.running, "still waiting")
         tryCompare(webView.viewport, "x", 0, 3000)
+        verify(!early.shown, "on the stage before the wait ended")
         verify(!app.findIn(view, "loading").visible)
     }
 
@@ -176,8 +195,9 @@ TestCase {
         verify(seen.disposed)
         compare(app.depth, 1)
         compare(Orlavia[data.field], null)
-        wait(100)
+        tryVerify(function () { return gone(view) }, 5000, "the map screen goes")
         compare(Fakes.liveWebViews.length, 0)
+        compare(Fakes.webViews.length, 1)
     }
 
     // Back from the map to the attraction page that opened it: the page, made anew, disposes the map.
@@ -188,12 +208,15 @@ TestCase {
         app.waitForScreen("MapaWebView")
         const webView = onlyWebView()
         compare(webView.url, museum)
+        const map = app.screen
+        verify(revealPending(map))
         const seen = watch(webView)
         app.back()
         app.waitForScreen("AtrativosValmiraItemView")
         verify(seen.disposed, "the attraction page disposes the map")
         compare(Orlavia.mapaView, null)
-        wait(3200)
+        // Its reveal gone with it (or past, on a disposed web view): nothing can show it any more.
+        tryVerify(function () { return !revealPending(map) }, 5000)
         verify(!seen.shown, "the map never showed")
         compare(Fakes.liveWebViews.length, 0)
     }
@@ -225,7 +248,7 @@ TestCase {
         app.back()
         app.waitForScreen(data.menu)
         verify(seen.disposed, "gone when the menu shows again")
-        wait(50)
+        tryVerify(function () { return gone(view) }, 5000, "the map screen goes")
         compare(Fakes.liveWebViews.length, 0)
     }
 
@@ -239,13 +262,14 @@ TestCase {
     }
     function test_earlyLeave(data) {
         app.start({ language: "pt_BR" })
-        open(data.screen, data.data, 300)
+        const view = open(data.screen, data.data, 300)
         const seen = watch(onlyWebView())
+        verify(revealPending(view))
         if (data.leave === "back")
             app.back()
         else
             app.tap("languageButton")
-        wait(600)
+        tryVerify(function () { return !revealPending(view) }, 5000)
         verify(!seen.shown)
         compare(Fakes.liveWebViews.length, 0)
     }
@@ -263,7 +287,7 @@ TestCase {
         const seen = watch(onlyWebView())
         Orlavia.disposeWebView(data.field)
         compare(view.webView, null)
-        wait(400)
+        tryVerify(function () { return view.delayPassed }, 5000, "the reveal's wait ends")
         view.startWV()
         verify(!seen.shown)
         verify(app.findIn(view, "loading").visible)
@@ -302,7 +326,7 @@ TestCase {
         fuzzyCompare(map.centerLongitude, -47.9048, 1e-6)
         const webView = onlyWebView()
         compare(webView.url, museum)
-        wait(200) // well past the reveal's wait
+        tryVerify(function () { return view.delayPassed }, 5000, "the reveal's wait ends")
         compare(webView.viewport.x, -Orlavia.stage.width, "the page stays off the stage")
         verify(offline.visible)
         tryVerify(function () { return map.ready })
@@ -327,7 +351,7 @@ TestCase {
         const view = open(data.screen, data.data, 50)
         const webView = onlyWebView()
         const seen = watch(webView)
-        wait(150)
+        tryVerify(function () { return view.delayPassed }, 5000, "the reveal's wait ends")
         verify(!seen.shown)
         verify(app.findIn(view, "offlineMap").visible)
         Fakes.finishWebLoads(true)
@@ -345,7 +369,7 @@ TestCase {
         Geo.networkUnreachable = true
         const view = open("MapaWebView", undefined, 50)
         const webView = onlyWebView()
-        wait(200)
+        tryVerify(function () { return view.delayPassed }, 5000, "the reveal's wait ends")
         compare(webView.viewport.x, -Orlavia.stage.width)
         const notice = app.findIn(view, "mapNotice")
         verify(notice.visible)
@@ -380,7 +404,7 @@ TestCase {
         Fakes.webLoads = "failed"
         const failed = open("MapaWebView", { title: "Museu da Cidade", map: museum }, 10)
         tryVerify(function () { return app.findIn(failed, "cityMap").ready })
-        wait(100)
+        verify(Fakes.waitForWorkers(), "the city map's picture drawn in full")
         shot("mapa_offline_" + data.tag + ".png")
     }
 
@@ -390,7 +414,9 @@ TestCase {
     function test_screenshots(data) {
         app.start({ width: data.width, height: data.height, language: "pt_BR" })
         const view = open("CicloviasMalhaView", { index: 0 })
-        wait(300)
+        tryVerify(function () { return app.findIn(view, "cityMap").ready })
+        verify(Fakes.waitForWorkers(), "the city map's picture drawn in full")
+        verify(revealPending(view))
         shot("mapa_loading_" + data.tag + ".png")
         view.revealDelay = 10
         tryCompare(onlyWebView().viewport, "x", 0, 2000)

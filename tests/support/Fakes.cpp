@@ -4,6 +4,7 @@
 #include "net/NetworkCache.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtQuickTest/quicktest.h>
 #include <utility>
 
@@ -783,6 +786,35 @@ static void collectTypes(QQuickItem *item, QSet<QString> &names)
     const auto children = item->childItems();
     for (QQuickItem *child : children)
         collectTypes(child, names);
+}
+
+bool Fakes::waitForLoads(QObject *root, int timeout) const
+{
+    const QPointer<QObject> guard(root);
+    const QDeadlineTimer deadline(timeout);
+    QTimer tick; // an event now and then, so that a deadline passes even when nothing else happens
+    tick.start(5);
+    while (guard && pendingLoads(guard) > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+bool Fakes::waitForWorkers(int timeout) const
+{
+    const QDeadlineTimer deadline(timeout);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    // What a worker sends back may start the next piece of work (a map picture drawn again).
+    do {
+        if (!pool->waitForDone(int(qMax<qint64>(0, deadline.remainingTime()))))
+            return false;
+        QCoreApplication::sendPostedEvents();
+    } while (pool->activeThreadCount() > 0);
+    QCoreApplication::sendPostedEvents(); // from a piece that ended before the count was read
+    return true;
 }
 
 QStringList Fakes::qmlTypesBelow(QObject *root) const

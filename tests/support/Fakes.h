@@ -218,6 +218,12 @@ public:
     // Catalogue requests still decoding and pictures still loading below root: a walk waits for them,
     // so that it takes the same steps however fast the machine is.
     Q_INVOKABLE int pendingLoads(QObject *root) const;
+    // Delivers events until nothing below root is loading (pendingLoads is 0), woken by whatever ends
+    // a load rather than polling on a clock; false when something still loads after timeout ms.
+    Q_INVOKABLE bool waitForLoads(QObject *root, int timeout = 10000) const;
+    // Waits until what the app handed to its worker threads (catalogue reads, map pictures) is done
+    // and what they sent back has been delivered; false when they are still busy after timeout ms.
+    Q_INVOKABLE bool waitForWorkers(int timeout = 5000) const;
     // The QML types ("ContentView") of the items below root.
     Q_INVOKABLE QStringList qmlTypesBelow(QObject *root) const;
     // A variable of the test's environment ("" when unset).
