@@ -214,24 +214,47 @@ Q_LOGGING_CATEGORY(lcCatalogue, "orlavia.catalogue")
 // keys: the field's text of each row, when the sort already read them (empty: read here).
 void group(Records &records, const QString &field, const QStringList &keys)
 {
-    // One pass, the areas seen kept in a hash: linear in the records.
+    // One pass, linear in the records. The areas seen so far are found by their hash in an open
+    // table of area numbers, sized once for every row: no allocation per record, and a record
+    // whose text is the one before it (sorted rows come in runs) does not look at all.
     records.groupField = field;
     const QByteArray name = field.toUtf8();
-    const bool known = keys.size() == qsizetype(records.rows.size());
-    QHash<QString, int> seen;
-    records.groupOf.reserve(records.rows.size());
-    for (size_t i = 0; i < records.rows.size(); ++i) {
-        const QString value = known ? keys[qsizetype(i)] : text(records, records.rows[i], name.constData());
+    const size_t count = records.rows.size();
+    const bool known = keys.size() == qsizetype(count);
+    struct Slot
+    {
+        quint32 hash = 0; // the low bits of qHash
+        int area = -1;
+    };
+    size_t capacity = 16;
+    while (capacity < 2 * count)
+        capacity *= 2;
+    std::vector<Slot> table(capacity);
+    records.groupOf.assign(count, -1);
+    QString read;
+    int previous = -1;
+    for (size_t i = 0; i < count; ++i) {
+        if (!known)
+            read = text(records, records.rows[i], name.constData());
+        const QString &value = known ? keys[qsizetype(i)] : read;
         if (value.isEmpty()) {
-            records.groupOf.push_back(-1);
+            previous = -1;
             continue;
         }
-        auto it = seen.constFind(value);
-        if (it == seen.constEnd()) {
-            it = seen.insert(value, int(records.groups.size()));
+        if (previous >= 0 && records.groups.at(previous) == value) {
+            records.groupOf[i] = previous;
+            continue;
+        }
+        const quint32 hash = quint32(qHash(value));
+        size_t at = hash & (capacity - 1);
+        while (table[at].area >= 0
+               && (table[at].hash != hash || records.groups.at(table[at].area) != value))
+            at = (at + 1) & (capacity - 1);
+        if (table[at].area < 0) {
+            table[at] = Slot{hash, int(records.groups.size())};
             records.groups.append(value);
         }
-        records.groupOf.push_back(*it);
+        previous = records.groupOf[i] = table[at].area;
     }
 }
 
