@@ -258,15 +258,23 @@ void group(Records &records, const QString &field, const QStringList &keys)
     }
 }
 
-// Returns the sort field's text of each row in the new order, when it had to read them.
-QStringList sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
+// The order of a packaged file's records computed when the app was built, or null.
+const std::vector<quint16> *sortTable(const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
+{
+    if (!SortTables::available() || query.carry.contains(query.sortField))
+        return nullptr;
+    return SortTables::find(SortTables::Key{hash ? *hash : SortTables::hashOf(bytes), quint64(bytes.size()),
+                                            query.entry, int(query.localisation), query.locale,
+                                            query.sortField});
+}
+
+// Returns the sort field's text of each row in the new order, when it had to read them. keys: that
+// text of each row in the rows' order, when read with them (empty: read here).
+QStringList sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash,
+                 QStringList keys = {})
 {
     // The packaged files come with their order computed when the app was built.
-    const std::vector<quint16> *table = nullptr;
-    if (SortTables::available() && !query.carry.contains(query.sortField))
-        table = SortTables::find(SortTables::Key{hash ? *hash : SortTables::hashOf(bytes),
-                                                 quint64(bytes.size()), query.entry, int(query.localisation),
-                                                 query.locale, query.sortField});
+    const std::vector<quint16> *table = sortTable(bytes, query, hash);
     std::vector<Row> sorted;
     sorted.reserve(records.rows.size());
     QStringList sortedKeys;
@@ -274,11 +282,13 @@ QStringList sort(Records &records, const QByteArray &bytes, const Query &query, 
         for (quint16 position : *table)
             sorted.push_back(records.rows[size_t(position)]);
     } else {
-        const QByteArray field = query.sortField.toUtf8();
-        QStringList keys;
-        keys.reserve(qsizetype(records.rows.size()));
-        for (const Row &row : records.rows)
-            keys.append(text(records, row, field.constData()));
+        if (keys.size() != qsizetype(records.rows.size())) {
+            const QByteArray field = query.sortField.toUtf8();
+            keys.clear();
+            keys.reserve(qsizetype(records.rows.size()));
+            for (const Row &row : records.rows)
+                keys.append(text(records, row, field.constData()));
+        }
         sortedKeys.reserve(keys.size());
         for (int position : Text::order(keys, query.locale)) {
             sorted.push_back(records.rows[size_t(position)]);
@@ -305,6 +315,13 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
     pugi::xml_node container = document->document_element();
     if (query.localisation == Localisation::Sections)
         container = container.child(locale.constData());
+    // A file the app has no order for is sorted by its records' text, read as each record is picked:
+    // its nodes are at hand then, where a second walk over a big file waits on memory for each.
+    if (!query.sortField.isEmpty() && !hash && SortTables::available())
+        hash = SortTables::hashOf(bytes);
+    const bool readKeys = !query.sortField.isEmpty() && !sortTable(bytes, query, hash);
+    const QByteArray sortName = query.sortField.toUtf8();
+    QStringList keys;
     for (pugi::xml_node entry = container.child(entryName.constData()); entry;
          entry = entry.next_sibling(entryName.constData())) {
         if (!hasContent(entry))
@@ -316,10 +333,12 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
                 continue; // no text of this language: left out
         }
         records->rows.push_back(Row{record, entry});
+        if (readKeys)
+            keys.append(text(*records, records->rows.back(), sortName.constData()));
     }
     QStringList sortKeys;
     if (!query.sortField.isEmpty() && records->rows.size() > 1)
-        sortKeys = sort(*records, bytes, query, hash);
+        sortKeys = sort(*records, bytes, query, hash, std::move(keys));
     if (!query.groupField.isEmpty())
         group(*records, query.groupField, query.groupField == query.sortField ? sortKeys : QStringList());
     return records;
