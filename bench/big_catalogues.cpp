@@ -1,8 +1,14 @@
 // Big and hostile catalogues in the running app: for each case, the longest the interface thread
 // went without serving its event loop (the stall a visitor feels as a frozen screen) and the time
-// from the push to the first frame that shows rows, with the resident memory after it. The files are
-// generated here: by default 100,000 lodgings and 100,000 car rental firms, every one in an area of
-// its own, and small files with one field of 15 MB.
+// from the push, tap or keystroke to the first frame that shows rows, with the resident memory
+// after it. The files are generated here: by default 100,000 lodgings and 100,000 car rental firms,
+// every one in an area of its own, and small files with one field of 15 MB.
+//
+// The cases: the lodging and car rental area lists pushed, and a tap on an area (areas found
+// linearly); the search typed into at once while its index of both files is built, then a keystroke
+// with the index ready (the index built linearly); a lodging found by the search opened (its area's
+// screen over the records the search has read); and the embassies and lodging screens with the
+// 15 MB field (fields capped). Every case prints its two figures as RESULT lines.
 //
 // Run offscreen:  QT_QPA_PLATFORM=offscreen big_catalogues [records]
 // Goal at 100,000 records: no stall over 50 ms, first rows within 300 ms.
@@ -18,6 +24,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "Fakes.h"
@@ -119,11 +126,13 @@ struct Result
     double firstRowsMs = -1;
 };
 
-// Runs step (a push, a tap) and watches until the list named listName on the screen then on top
-// shows rows, and for a while after: the longest gap between two turns of the event loop, and the
-// first frame with rows.
+constexpr double GiveUpMs = 60000;
+
+// Runs step (a push, a tap, a keystroke) and watches until the list named listName on the screen
+// then on top (a new one, unless sameScreen) shows rows, and for a while after: the longest gap
+// between two turns of the event loop, and the first frame with rows (GiveUpMs when none came).
 Result measure(QQuickWindow *window, Orlavia &app, const std::function<void()> &step,
-               const QString &listName = QStringLiteral("myList"))
+               bool sameScreen = false, const QString &listName = QStringLiteral("myList"))
 {
     Result result;
     QElapsedTimer clock;
@@ -139,7 +148,7 @@ Result measure(QQuickWindow *window, Orlavia &app, const std::function<void()> &
     QQuickItem *before = app.stack()->currentItem();
     const QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
         QQuickItem *screen = app.stack()->currentItem();
-        QQuickItem *list = screen != before ? findItem(screen, listName) : nullptr;
+        QQuickItem *list = screen != before || sameScreen ? findItem(screen, listName) : nullptr;
         if (result.firstRowsMs < 0 && list && list->property("count").toInt() > 0)
             result.firstRowsMs = clock.nsecsElapsed() / 1e6;
     });
@@ -149,17 +158,27 @@ Result measure(QQuickWindow *window, Orlavia &app, const std::function<void()> &
     const double now = clock.nsecsElapsed() / 1e6;
     result.stallMs = std::max(result.stallMs, now - lastTurn);
     lastTurn = now;
-    while (clock.elapsed() < 60000 && (result.firstRowsMs < 0 || clock.elapsed() < result.firstRowsMs + 500))
+    while (clock.elapsed() < GiveUpMs && (result.firstRowsMs < 0 || clock.elapsed() < result.firstRowsMs + 500))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QObject::disconnect(swapped);
+    if (result.firstRowsMs < 0)
+        result.firstRowsMs = GiveUpMs;
     return result;
 }
 
-void report(const char *what, const Result &r)
+struct Figure
+{
+    const char *name;
+    Result result;
+};
+std::vector<Figure> figures;
+
+void report(const char *name, const char *what, const Result &r)
 {
     std::printf("%-52s stall %8.1f ms   first rows %8.1f ms   resident %6.0f MB\n", what, r.stallMs,
                 r.firstRowsMs, residentMb());
     std::fflush(stdout);
+    figures.push_back(Figure{name, r});
 }
 
 } // namespace
@@ -203,27 +222,32 @@ int main(int argc, char *argv[])
 
     const QVariantMap title{{QStringLiteral("title"), QStringLiteral("Diretório")}};
     app.setPackageRoot(big.path() + QLatin1Char('/'));
-    report("lodging areas (push)",
+    report("lodging_areas", "lodging areas (push)",
            measure(window, app, [&] { app.push(QStringLiteral("MeiosHospedagemView"), title); }));
     QQuickItem *areas = app.stack()->currentItem();
     const QStringList lodgingAreas = areas->property("arrRegion").toStringList();
-    report("an area of it (tap)", measure(window, app, [&] {
+    report("lodging_area_tap", "an area of it (tap)", measure(window, app, [&] {
                QMetaObject::invokeMethod(areas, "openRegion", Q_ARG(QVariant, lodgingAreas.value(0)));
            }));
     app.stack()->popToFirst();
     settle(200);
     app.push(QStringLiteral("HomeView"));
-    report("car rental areas (push)",
+    report("car_rental_areas", "car rental areas (push)",
            measure(window, app, [&] { app.push(QStringLiteral("AluguelDeCarrosView"), title); }));
     app.pop();
     settle(200);
 
-    // The search: a lodging found by its name opens its area.
-    app.push(QStringLiteral("BuscaView"));
-    QQuickItem *search = app.stack()->currentItem();
-    QObject *busca = findObject(search, QStringLiteral("busca"));
+    // The search, typed into as soon as it shows: its results wait for the index of both files.
+    const QString lodgingName = QString::fromLatin1(word(104729 * 500 + 7));
+    QQuickItem *search = nullptr;
     QElapsedTimer indexing;
-    indexing.start();
+    report("search_typed_at_once", "the search, typed at once (push, keystroke)", measure(window, app, [&] {
+               indexing.start();
+               app.push(QStringLiteral("BuscaView"));
+               search = app.stack()->currentItem();
+               findItem(search, QStringLiteral("searchField"))->setProperty("text", lodgingName);
+           }));
+    QObject *busca = findObject(search, QStringLiteral("busca"));
     while (busca && !busca->property("ready").toBool() && indexing.elapsed() < 300000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!busca || !busca->property("ready").toBool()) {
@@ -231,10 +255,14 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("(search index built in %.1f s, off the interface thread)\n", indexing.elapsed() / 1e3);
-    findItem(search, QStringLiteral("searchField"))
-        ->setProperty("text", QString::fromLatin1(word(104729 * 500 + 7)));
+    // A lodging found by its name opens its area.
+    QQuickItem *searchField = findItem(search, QStringLiteral("searchField"));
+    searchField->setProperty("text", QString());
     settle(200);
-    report("a lodging found by the search (tap)", measure(window, app, [&] {
+    report("search_keystroke", "the search with its index, a name typed (keystroke)",
+           measure(window, app, [&] { searchField->setProperty("text", lodgingName); }, true));
+    settle(200);
+    report("search_result_tap", "a lodging found by the search (tap)", measure(window, app, [&] {
                QMetaObject::invokeMethod(search, "openResult", Q_ARG(QVariant, 0));
            }));
     app.stack()->popToFirst();
@@ -243,17 +271,21 @@ int main(int argc, char *argv[])
 
     // One field of 15 MB.
     app.setPackageRoot(hostile.path() + QLatin1Char('/'));
-    report("embassies, one field of 15 MB (push)",
+    report("embassies_huge_field", "embassies, one field of 15 MB (push)",
            measure(window, app, [&] { app.push(QStringLiteral("EmbaixadasView"), title); }));
     app.pop();
     settle(200);
-    report("lodging areas, one field of 15 MB (push)",
+    report("lodging_areas_huge_field", "lodging areas, one field of 15 MB (push)",
            measure(window, app, [&] { app.push(QStringLiteral("MeiosHospedagemView"), title); }));
     QQuickItem *hostileAreas = app.stack()->currentItem();
     const QString firstArea = QString::fromLatin1(word(1));
-    report("its area with the 15 MB field (tap)", measure(window, app, [&] {
+    report("lodging_area_huge_field_tap", "its area with the 15 MB field (tap)", measure(window, app, [&] {
                QMetaObject::invokeMethod(hostileAreas, "openRegion", Q_ARG(QVariant, firstArea));
            }));
     std::printf("goal: no stall over 50 ms, first rows within 300 ms\n");
+    for (const Figure &figure : figures) {
+        std::printf("RESULT big_%s_stall %.1f ms goal <= 50\n", figure.name, figure.result.stallMs);
+        std::printf("RESULT big_%s_first_rows %.1f ms goal <= 300\n", figure.name, figure.result.firstRowsMs);
+    }
     return 0;
 }

@@ -193,45 +193,78 @@ Q_LOGGING_CATEGORY(lcCatalogue, "orlavia.catalogue")
 // keys: the field's text of each row, when the sort already read them (empty: read here).
 void group(Records &records, const QString &field, const QStringList &keys)
 {
-    // One pass, the areas seen kept in a hash: linear in the records.
+    // One pass, linear in the records. The areas seen so far are found by their hash in an open
+    // table of area numbers, sized once for every row: no allocation per record, and a record
+    // whose text is the one before it (sorted rows come in runs) does not look at all.
     records.groupField = field;
     const QByteArray name = field.toUtf8();
-    const bool known = keys.size() == qsizetype(records.rows.size());
-    QHash<QString, int> seen;
-    records.groupOf.reserve(records.rows.size());
-    for (size_t i = 0; i < records.rows.size(); ++i) {
-        const QString value = known ? keys[qsizetype(i)] : text(records, records.rows[i], name.constData());
+    const size_t count = records.rows.size();
+    const bool known = keys.size() == qsizetype(count);
+    struct Slot
+    {
+        quint32 hash = 0; // the low bits of qHash
+        int area = -1;
+    };
+    size_t capacity = 16;
+    while (capacity < 2 * count)
+        capacity *= 2;
+    std::vector<Slot> table(capacity);
+    records.groupOf.assign(count, -1);
+    QString read;
+    int previous = -1;
+    for (size_t i = 0; i < count; ++i) {
+        if (!known)
+            read = text(records, records.rows[i], name.constData());
+        const QString &value = known ? keys[qsizetype(i)] : read;
         if (value.isEmpty()) {
-            records.groupOf.push_back(-1);
+            previous = -1;
             continue;
         }
-        auto it = seen.constFind(value);
-        if (it == seen.constEnd()) {
-            it = seen.insert(value, int(records.groups.size()));
+        if (previous >= 0 && records.groups.at(previous) == value) {
+            records.groupOf[i] = previous;
+            continue;
+        }
+        const quint32 hash = quint32(qHash(value));
+        size_t at = hash & (capacity - 1);
+        while (table[at].area >= 0 && (table[at].hash != hash || records.groups.at(table[at].area) != value))
+            at = (at + 1) & (capacity - 1);
+        if (table[at].area < 0) {
+            table[at] = Slot{hash, int(records.groups.size())};
             records.groups.append(value);
         }
-        records.groupOf.push_back(*it);
+        previous = records.groupOf[i] = table[at].area;
     }
 }
 
-// Returns the sort field's text of each row in the new order, when it had to read them.
-QStringList sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
+// The order of a packaged file's records computed when the app was built, or null.
+const std::vector<quint16> *sortTable(const QByteArray &bytes, const Query &query,
+                                      std::optional<quint64> hash)
+{
+    if (!SortTables::available() || query.carry.contains(query.sortField))
+        return nullptr;
+    return SortTables::find(SortTables::Key{hash ? *hash : SortTables::hashOf(bytes), quint64(bytes.size()),
+                                            query.entry, int(query.localisation), query.locale,
+                                            query.sortField});
+}
+
+// Returns the sort field's text of each row in the new order, when it had to read them. keys: that
+// text of each row in the rows' order, when read with them (empty: read here).
+QStringList sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash,
+                 QStringList keys = {})
 {
     // The packaged files come with their order computed when the app was built.
-    const std::vector<quint16> *table = nullptr;
-    if (SortTables::available() && !query.carry.contains(query.sortField))
-        table = SortTables::find(SortTables::Key{hash ? *hash : SortTables::hashOf(bytes),
-                                                 quint64(bytes.size()), query.entry, int(query.localisation),
-                                                 query.locale, query.sortField});
+    const std::vector<quint16> *table = sortTable(bytes, query, hash);
     if (table && table->size() == records.rows.size()) {
         records.rows = Text::inOrder(records.rows, *table);
         return {};
     }
-    const QByteArray field = query.sortField.toUtf8();
-    QStringList keys;
-    keys.reserve(qsizetype(records.rows.size()));
-    for (const Row &row : records.rows)
-        keys.append(text(records, row, field.constData()));
+    if (keys.size() != qsizetype(records.rows.size())) {
+        const QByteArray field = query.sortField.toUtf8();
+        keys.clear();
+        keys.reserve(qsizetype(records.rows.size()));
+        for (const Row &row : records.rows)
+            keys.append(text(records, row, field.constData()));
+    }
     const std::vector<int> order = Text::order(keys, query.locale);
     records.rows = Text::inOrder(records.rows, order);
     return Text::inOrder(keys, order);
@@ -253,6 +286,13 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
     pugi::xml_node container = document->document_element();
     if (query.localisation == Localisation::Sections)
         container = container.child(locale.constData());
+    // A file the app has no order for is sorted by its records' text, read as each record is picked:
+    // its nodes are at hand then, where a second walk over a big file waits on memory for each.
+    if (!query.sortField.isEmpty() && !hash && SortTables::available())
+        hash = SortTables::hashOf(bytes);
+    const bool readKeys = !query.sortField.isEmpty() && !sortTable(bytes, query, hash);
+    const QByteArray sortName = query.sortField.toUtf8();
+    QStringList keys;
     for (pugi::xml_node entry = container.child(entryName.constData()); entry;
          entry = entry.next_sibling(entryName.constData())) {
         if (!hasContent(entry))
@@ -264,10 +304,12 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
                 continue; // no text of this language: left out
         }
         records->rows.push_back(Row{record, entry});
+        if (readKeys)
+            keys.append(text(*records, records->rows.back(), sortName.constData()));
     }
     QStringList sortKeys;
     if (!query.sortField.isEmpty() && records->rows.size() > 1)
-        sortKeys = sort(*records, bytes, query, hash);
+        sortKeys = sort(*records, bytes, query, hash, std::move(keys));
     if (!query.groupField.isEmpty())
         group(*records, query.groupField, query.groupField == query.sortField ? sortKeys : QStringList());
     return records;

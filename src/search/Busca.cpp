@@ -213,9 +213,15 @@ QVariant Busca::target(int row) const
         const QString region = Catalogue::text(*records, r, group.constData());
         const QByteArray value = region.toUtf8();
         int position = 0;
-        for (int i = 0; i < document->row; ++i)
-            if (Catalogue::textIs(*records, records->rows[size_t(i)], group.constData(), value))
-                ++position;
+        if (records->groupField == source.groupField && records->groupOf.size() == records->rows.size()) {
+            const int area = records->groupOf[size_t(document->row)];
+            for (int i = 0; i < document->row; ++i)
+                position += records->groupOf[size_t(i)] == area ? 1 : 0;
+        } else {
+            for (int i = 0; i < document->row; ++i)
+                if (Catalogue::textIs(*records, records->rows[size_t(i)], group.constData(), value))
+                    ++position;
+        }
         m_areaRecords->setRecords(records);
         result.insert(QStringLiteral("data"),
                       QVariantMap{{QStringLiteral("result"), QVariant::fromValue(m_areaRecords)},

@@ -450,6 +450,9 @@ std::shared_ptr<const Index> Index::build(const QList<Source> &sources, const QS
         query.locale = locale;
         query.carry = source.carry;
         query.sortField = source.sortField;
+        // Grouped as the area screens read the file: the results are the same ones, and a result
+        // opens its area from the areas found with the records.
+        query.groupField = source.groupField;
         LeftOut leftOut;
         Catalogue::RecordsPtr records = load(source, query, &leftOut);
         if (!records)

@@ -350,6 +350,9 @@ private slots:
                    "<items><item setor=\"Lago\"><n>a</n></item><item><n>b</n><setor><![CDATA[Lago]]></setor>"
                    "</item><item><n>c</n><setor>La<!-- - -->go</setor></item></items>")
             << "" << QStringList{"Lago"} << QStringList{"a", "b", "c"};
+        QTest::newRow("an area back after a run of another")
+            << file({{"a", "Lago"}, {"b", "Centro"}, {"c", "Centro"}, {"d", "Lago"}, {"e", "Centro"}}) << ""
+            << QStringList{"Lago", "Centro"} << QStringList{"a", "d"};
         QTest::newRow("in the sorted order") << file({{"a", "Lago"}, {"b", "Centro"}, {"c", "Lago"}})
                                              << "setor" << QStringList{"Centro", "Lago"} << QStringList{"b"};
         QTest::newRow("no records") << QByteArray("<items/>") << "" << QStringList{} << QStringList{};
