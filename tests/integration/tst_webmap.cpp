@@ -3,6 +3,7 @@
 // loaded before the first map (start-up does not pay for it), yet starts then.
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -44,6 +45,7 @@ public slots:
 namespace {
 
 const QByteArray pageTitle = "Mapa de Valmira - teste";
+const QByteArray pageBackground = "#cfe6bd";
 
 // Answers every request with one small map page, and keeps the request lines. While held, requests
 // wait for their answer, so the test can watch the view's load reports before the page arrives.
@@ -88,7 +90,8 @@ private:
     void answer(QTcpSocket *socket)
     {
         const QByteArray body = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + pageTitle
-            + "</title></head><body style=\"background:#cfe6bd\"><h1>Valmira</h1></body></html>";
+            + "</title></head><body style=\"background:" + pageBackground
+            + "\"><h1>Valmira</h1></body></html>";
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
                       + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
@@ -182,12 +185,20 @@ private slots:
         const bool succeeded = loading.reports.contains(qMakePair(loadSucceeded, QUrl(address)));
         QVERIFY2(succeeded, "no load of the map address succeeded");
 
-        // The page moves onto the stage after the screen's wait; a picture of it for the eye.
+        // The page moves onto the stage after the screen's wait, and the window shows it there; a
+        // picture of it for the eye.
         QTRY_VERIFY_WITH_TIMEOUT(view->x() >= 0, 10000);
-        QTest::qWait(500);
+        const QPointF middle = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+        QImage shown;
+        const auto pageShown = [&] {
+            shown = window->grabWindow();
+            return shown.pixelColor((middle * shown.devicePixelRatio()).toPoint())
+                == QColor(QString::fromLatin1(pageBackground));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pageShown(), 10000);
         const QByteArray shots = qgetenv("ORLAVIA_SHOTS");
         if (!shots.isEmpty())
-            window->grabWindow().save(QString::fromLocal8Bit(shots) + QStringLiteral("/webmap_real.png"));
+            shown.save(QString::fromLocal8Bit(shots) + QStringLiteral("/webmap_real.png"));
 
         // Back: the map screen goes, and its web view with it.
         app.backButton();

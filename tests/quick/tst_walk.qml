@@ -233,8 +233,7 @@ TestCase {
     // Records decode on a worker thread and pictures load on their own: each step waits for what
     // it started, so one seed always takes the same walk.
     function settle() {
-        for (let i = 0; i < 2000 && Fakes.pendingLoads(app.window) > 0; ++i)
-            wait(5)
+        Fakes.waitForLoads(app.window, 10000)
         Fakes.settle(app.window)
     }
 
@@ -267,7 +266,7 @@ TestCase {
         markReached()
         for (let i = 1; i <= steps; ++i) {
             const tapped = takeStep()
-            wait(1)
+            wait(0) // delivers what the step posted (a queued push, a catalogue read before) first
             settle()
             if (tapped !== "")
                 learn(tapped, app.screenName)
