@@ -247,8 +247,7 @@ void group(Records &records, const QString &field, const QStringList &keys)
         }
         const quint32 hash = quint32(qHash(value));
         size_t at = hash & (capacity - 1);
-        while (table[at].area >= 0
-               && (table[at].hash != hash || records.groups.at(table[at].area) != value))
+        while (table[at].area >= 0 && (table[at].hash != hash || records.groups.at(table[at].area) != value))
             at = (at + 1) & (capacity - 1);
         if (table[at].area < 0) {
             table[at] = Slot{hash, int(records.groups.size())};
@@ -259,7 +258,8 @@ void group(Records &records, const QString &field, const QStringList &keys)
 }
 
 // The order of a packaged file's records computed when the app was built, or null.
-const std::vector<quint16> *sortTable(const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
+const std::vector<quint16> *sortTable(const QByteArray &bytes, const Query &query,
+                                      std::optional<quint64> hash)
 {
     if (!SortTables::available() || query.carry.contains(query.sortField))
         return nullptr;
