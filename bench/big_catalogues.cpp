@@ -131,8 +131,8 @@ constexpr double GiveUpMs = 60000;
 // Runs step (a push, a tap, a keystroke) and watches until the list named listName on the screen
 // then on top (a new one, unless sameScreen) shows rows, and for a while after: the longest gap
 // between two turns of the event loop, and the first frame with rows (GiveUpMs when none came).
-Result measure(QQuickWindow *window, Orlavia &app, const std::function<void()> &step,
-               bool sameScreen = false, const QString &listName = QStringLiteral("myList"))
+Result measure(QQuickWindow *window, Orlavia &app, const std::function<void()> &step, bool sameScreen = false,
+               const QString &listName = QStringLiteral("myList"))
 {
     Result result;
     QElapsedTimer clock;
@@ -158,7 +158,8 @@ Result measure(QQuickWindow *window, Orlavia &app, const std::function<void()> &
     const double now = clock.nsecsElapsed() / 1e6;
     result.stallMs = std::max(result.stallMs, now - lastTurn);
     lastTurn = now;
-    while (clock.elapsed() < GiveUpMs && (result.firstRowsMs < 0 || clock.elapsed() < result.firstRowsMs + 500))
+    while (clock.elapsed() < GiveUpMs
+           && (result.firstRowsMs < 0 || clock.elapsed() < result.firstRowsMs + 500))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QObject::disconnect(swapped);
     if (result.firstRowsMs < 0)
@@ -259,8 +260,9 @@ int main(int argc, char *argv[])
     QQuickItem *searchField = findItem(search, QStringLiteral("searchField"));
     searchField->setProperty("text", QString());
     settle(200);
+    const auto typeName = [&] { searchField->setProperty("text", lodgingName); };
     report("search_keystroke", "the search with its index, a name typed (keystroke)",
-           measure(window, app, [&] { searchField->setProperty("text", lodgingName); }, true));
+           measure(window, app, typeName, true));
     settle(200);
     report("search_result_tap", "a lodging found by the search (tap)", measure(window, app, [&] {
                QMetaObject::invokeMethod(search, "openResult", Q_ARG(QVariant, 0));

@@ -47,12 +47,13 @@ Item {
         width: line.width - x
         styleName: line.entry.style || "body"
         // A card line shows what a directory's field holds in a few lines; a runaway value is cut
-        // rather than laid out whole.
+        // rather than laid out whole. Twelve lines never hold 6,000 characters: the line looks the
+        // same with only those, and its layout does not walk a capped field's 64 k on each row.
         maximumLineCount: 12
         elide: Text.ElideRight
         color: line.dials ? (area.pressed ? Theme.text : Theme.accent)
                           : styleName === "urlLink" ? Theme.accent : Theme.text
-        text: line.value
+        text: line.value.length > 6000 ? line.value.substring(0, 6000) : line.value
     }
 
     MouseArea {
