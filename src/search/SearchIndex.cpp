@@ -318,6 +318,37 @@ struct Index::Builder
         }
     }
 
+    // Sorts items by their text: first by their first eight UTF-16 units packed into two numbers,
+    // which orders most pairs, and in full only where those agree (short texts pad with 0, below any
+    // unit).
+    template<typename Item, typename TextOf> static void sortByText(std::vector<Item> &items, TextOf textOf)
+    {
+        struct Keyed
+        {
+            quint64 high;
+            quint64 low;
+            Item item;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(items.size());
+        for (const Item &item : items) {
+            const QStringView text = textOf(item);
+            quint64 key[2] = {0, 0};
+            for (qsizetype i = 0; i < 8; ++i)
+                key[i / 4] = (key[i / 4] << 16) | (i < text.size() ? text[i].unicode() : 0u);
+            keyed.push_back(Keyed{key[0], key[1], item});
+        }
+        std::sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
+            if (a.high != b.high)
+                return a.high < b.high;
+            if (a.low != b.low)
+                return a.low < b.low;
+            return textOf(a.item).mid(8) < textOf(b.item).mid(8);
+        });
+        for (size_t i = 0; i < items.size(); ++i)
+            items[i] = keyed[i].item;
+    }
+
     void finish()
     {
         ids.clear();
@@ -350,8 +381,7 @@ struct Index::Builder
         for (quint32 t = 0; t < allTerms.size(); ++t)
             for (qsizetype offset = 1; offset + 4 <= allTerms[t].size(); ++offset)
                 index.m_inner.push_back(Inner{t, quint32(offset)});
-        std::sort(index.m_inner.begin(), index.m_inner.end(),
-                  [&](const Inner &a, const Inner &b) { return index.innerText(a) < index.innerText(b); });
+        sortByText(index.m_inner, [&](const Inner &inner) { return index.innerText(inner); });
         // Typos: each word and each of it less one letter, by hash.
         QString less;
         for (quint32 t = 0; t < allTerms.size(); ++t) {
@@ -371,9 +401,7 @@ struct Index::Builder
         for (quint32 n = 0; n < index.m_numbers.size(); ++n)
             for (qsizetype offset = 0; offset + 2 <= index.m_numbers[n].size(); ++offset)
                 index.m_numberSuffixes.push_back(Number{n, quint32(offset)});
-        std::sort(
-            index.m_numberSuffixes.begin(), index.m_numberSuffixes.end(),
-            [&](const Number &a, const Number &b) { return index.numberText(a) < index.numberText(b); });
+        sortByText(index.m_numberSuffixes, [&](const Number &number) { return index.numberText(number); });
     }
 };
 
