@@ -723,6 +723,10 @@
         <source>Obrigado por visitar Valmira! Até a próxima!</source>
         <translation>Thank you for visiting Valmira! See you soon!</translation>
     </message>
+    <message id="ROTULO_ATENDIMENTO">
+        <source>Atendimento:</source>
+        <translation>Hours:</translation>
+    </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Choose where you start and where you're going, and we'll show the lines that serve both.</translation>

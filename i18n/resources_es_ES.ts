@@ -723,6 +723,10 @@
         <source>Obrigado por visitar Valmira! Até a próxima!</source>
         <translation>¡Gracias por visitar Valmira! ¡Hasta pronto!</translation>
     </message>
+    <message id="ROTULO_ATENDIMENTO">
+        <source>Atendimento:</source>
+        <translation>Horario:</translation>
+    </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Elija de dónde sale y adónde va: le mostramos las líneas que pasan por los dos.</translation>

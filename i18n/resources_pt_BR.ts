@@ -723,6 +723,10 @@
         <source>Obrigado por visitar Valmira! Até a próxima!</source>
         <translation>Obrigado por visitar Valmira! Até a próxima!</translation>
     </message>
+    <message id="ROTULO_ATENDIMENTO">
+        <source>Atendimento:</source>
+        <translation>Atendimento:</translation>
+    </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</translation>

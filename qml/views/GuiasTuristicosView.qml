@@ -7,7 +7,7 @@ DirectoryList {
     fields: [
         { name: "titulo", field: "nome", style: "titulo" },
         { name: "categoria", caption: "ROTULO_CATEGORIA" },
-        { name: "idioma", caption: "ROTULO_IDIOMA" },
+        { name: "idioma", caption: "ROTULO_IDIOMA", form: "languages" },
         { name: "telefone", caption: "ROTULO_TELEFONE", dial: "discagem" }
     ]
 }

@@ -84,22 +84,34 @@ private slots:
         QTest::addColumn<QString>("finish");
         QTest::addColumn<QString>("end");
         const QString pt = QStringLiteral("Endereço:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n");
-        QTest::newRow("pt 794 m") << "pt_BR" << 794.6 << "Distância:\n794 metros\n" << pt << "Próxima Atração"
-                                  << "Finalizar Passeio" << "Fim do Passeio!";
-        QTest::newRow("pt 2.4 km") << "pt_BR" << 2480.0 << "Distância:\n2,4 km\n" << pt << "Próxima Atração"
-                                   << "Finalizar Passeio" << "Fim do Passeio!";
+        QTest::newRow("pt 794 m") << "pt_BR" << 794.6 << "Distância:\n794 metros\n"
+                                  << pt << "Próxima Atração"
+                                  << "Finalizar Passeio"
+                                  << "Fim do Passeio!";
+        QTest::newRow("pt 2.4 km") << "pt_BR" << 2480.0 << "Distância:\n2,4 km\n"
+                                   << pt << "Próxima Atração"
+                                   << "Finalizar Passeio"
+                                   << "Fim do Passeio!";
         QTest::newRow("en 794 m") << "en_US" << 794.6 << "Distance:\n794 meters\n"
                                   << "Address:\nRua do Rosário, 10\n\nGetting there:\nLinha 0.101\n"
-                                  << "Next Stop" << "Finish the Tour" << "End of the Tour!";
+                                  << "Next Stop"
+                                  << "Finish the Tour"
+                                  << "End of the Tour!";
         QTest::newRow("en 1 km") << "en_US" << 1000.0 << "Distance:\n1.0 km\n"
                                  << "Address:\nRua do Rosário, 10\n\nGetting there:\nLinha 0.101\n"
-                                 << "Next Stop" << "Finish the Tour" << "End of the Tour!";
+                                 << "Next Stop"
+                                 << "Finish the Tour"
+                                 << "End of the Tour!";
         QTest::newRow("es 999 m") << "es_ES" << 999.9 << "Distancia:\n999 metros\n"
                                   << "Dirección:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"
-                                  << "Siguiente parada" << "Terminar el recorrido" << "¡Fin del recorrido!";
+                                  << "Siguiente parada"
+                                  << "Terminar el recorrido"
+                                  << "¡Fin del recorrido!";
         QTest::newRow("es 12.5 km") << "es_ES" << 12520.0 << "Distancia:\n12,5 km\n"
                                     << "Dirección:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"
-                                    << "Siguiente parada" << "Terminar el recorrido" << "¡Fin del recorrido!";
+                                    << "Siguiente parada"
+                                    << "Terminar el recorrido"
+                                    << "¡Fin del recorrido!";
     }
     void stopTextsPerLanguage()
     {
@@ -142,8 +154,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("watching, not yet timed out") << false << -1 << false << "Buscando sua localização…";
         QTest::newRow("no fix in time") << false << 0 << true << "Sua localização não foi encontrada.";
-        QTest::newRow("only the ignored first fix") << false << 1 << true << "Sua localização não foi encontrada.";
-        QTest::newRow("a distance before the wait ran out") << false << 2 << false << "Buscando sua localização…";
+        QTest::newRow("only the ignored first fix")
+            << false << 1 << true << "Sua localização não foi encontrada.";
+        QTest::newRow("a distance before the wait ran out")
+            << false << 2 << false << "Buscando sua localização…";
         QTest::newRow("denied") << true << 0 << true << "A localização está desligada";
     }
     void locationUnavailable()

@@ -7,7 +7,8 @@ import Orlavia
 //
 // entry: { name: objectName of the label, field: record field shown (default: name),
 //          style: text style (default "body"), caption: text key of the caption (none: no caption),
-//          dial: record field dialled by a tap }
+//          dial: record field dialled by a tap,
+//          form: "hours" or "languages", a Portuguese value put into the visitor's language }
 Item {
     id: line
     property var record: ({})
@@ -20,7 +21,10 @@ Item {
         const value = record[fieldName]
         return value === undefined || value === null || typeof value === "object" ? "" : String(value)
     }
-    readonly property string value: textOf(entry.field || entry.name)
+    readonly property string written: textOf(entry.field || entry.name)
+    readonly property string value: entry.form === "hours" ? LocalForms.hours(written, Orlavia.locale)
+                                    : entry.form === "languages" ? LocalForms.languages(written, Orlavia.locale)
+                                    : written
     readonly property string dialText: textOf(entry.dial)
     readonly property bool dials: dialText !== ""
 
