@@ -727,6 +727,14 @@
         <source>Atendimento:</source>
         <translation>Hours:</translation>
     </message>
+    <message id="TELEFONES_EMERGENCIA">
+        <source>Emergência</source>
+        <translation>Emergency</translation>
+    </message>
+    <message id="TELEFONES_TODOS">
+        <source>Todos os telefones</source>
+        <translation>All numbers</translation>
+    </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Choose where you start and where you're going, and we'll show the lines that serve both.</translation>

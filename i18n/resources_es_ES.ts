@@ -727,6 +727,14 @@
         <source>Atendimento:</source>
         <translation>Horario:</translation>
     </message>
+    <message id="TELEFONES_EMERGENCIA">
+        <source>Emergência</source>
+        <translation>Emergencias</translation>
+    </message>
+    <message id="TELEFONES_TODOS">
+        <source>Todos os telefones</source>
+        <translation>Todos los teléfonos</translation>
+    </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Elija de dónde sale y adónde va: le mostramos las líneas que pasan por los dos.</translation>

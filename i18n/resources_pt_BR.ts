@@ -727,6 +727,14 @@
         <source>Atendimento:</source>
         <translation>Atendimento:</translation>
     </message>
+    <message id="TELEFONES_EMERGENCIA">
+        <source>Emergência</source>
+        <translation>Emergência</translation>
+    </message>
+    <message id="TELEFONES_TODOS">
+        <source>Todos os telefones</source>
+        <translation>Todos os telefones</translation>
+    </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>
         <translation>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</translation>
