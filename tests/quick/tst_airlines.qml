@@ -155,6 +155,10 @@ TestCase {
                         key: "CIAS_AEREAS_NACIONAIS", width: size[0], height: size[1] })
             rows.push({ tag: "international " + size.join("x"), screen: "CompanhiasAereasView",
                         key: "CIAS_AEREAS", width: size[0], height: size[1], language: "es_ES" })
+            for (const language of ["en_US", "es_ES"])
+                rows.push({ tag: "domestic " + size.join("x") + " " + language, screen: "CompanhiasAereasNacionaisView",
+                            key: "CIAS_AEREAS_NACIONAIS", width: size[0], height: size[1], language: language,
+                            shot: "CompanhiasAereasNacionaisView_" + language })
         }
         return rows
     }
@@ -163,7 +167,7 @@ TestCase {
                                          title: data.key, language: data.language })
         compare(blocks().length, view.xmlResultData.length)
         verify(blocks().length > 1)
-        app.grab(Fakes.shotsDir + "/" + data.screen + "_" + data.width + "x" + data.height + ".png")
+        app.grab(Fakes.shotsDir + "/" + (data.shot || data.screen) + "_" + data.width + "x" + data.height + ".png")
         const first = blocks()[0]
         verify(named(first, "telefone").length > 0)
         app.tap(named(first, "titulo")[0])
