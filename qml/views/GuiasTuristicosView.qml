@@ -6,7 +6,7 @@ DirectoryList {
     catalogue: "dao/guiasTuristicos.xml"
     fields: [
         { name: "titulo", field: "nome", style: "titulo" },
-        { name: "categoria", caption: "ROTULO_CATEGORIA" },
+        { name: "categoria", caption: "ROTULO_CATEGORIA", form: "speciality" },
         { name: "idioma", caption: "ROTULO_IDIOMA", form: "languages" },
         { name: "telefone", caption: "ROTULO_TELEFONE", dial: "discagem" }
     ]

@@ -240,7 +240,33 @@ std::optional<QString> languageName(const QString &pt, Lang lang)
     return std::nullopt;
 }
 
+// The specialities the guides' directory gives its guides.
+constexpr Phrase specialities[] = {
+    {u"nacional", u"Domestic tours", u"Nacional"},
+    {u"regional", u"Regional", u"Regional"},
+    {u"nacional e américa do sul", u"Domestic tours and South America", u"Nacional y Sudamérica"},
+    {u"nacional e excursão internacional", u"Domestic and international tours",
+     u"Nacional y excursiones internacionales"},
+    {u"excursão nacional", u"Domestic tours", u"Excursiones nacionales"},
+    {u"ecoturismo e serra do mirante", u"Ecotourism and Serra do Mirante", u"Ecoturismo y Serra do Mirante"},
+    {u"regional - atrativos culturais", u"Regional – cultural sights", u"Regional – atractivos culturales"},
+    {u"turismo de aventura", u"Adventure tourism", u"Turismo de aventura"},
+};
+
 } // namespace
+
+QString LocalForms::guideSpeciality(const QString &text, const QString &localeCode)
+{
+    const auto lang = langOf(localeCode);
+    if (!lang)
+        return text;
+    const QString lower = text.trimmed().toLower();
+    for (const Phrase &p : specialities) {
+        if (lower == QStringView(p.pt))
+            return QString::fromUtf16(*lang == En ? p.en : p.es);
+    }
+    return text;
+}
 
 QString LocalForms::openingHours(const QString &text, const QString &localeCode)
 {

@@ -12,4 +12,7 @@ QString openingHours(const QString &text, const QString &localeCode);
 // A list of languages named in Portuguese, with the names in a language (ICU's names by code, a
 // table for those ICU lacks) and that language's list form; unchanged when a name is unknown.
 QString languageList(const QString &text, const QString &localeCode);
+// A tour guide's speciality as the guides' directory writes it, in a language; unchanged when it is
+// not one of the directory's.
+QString guideSpeciality(const QString &text, const QString &localeCode);
 } // namespace LocalForms

@@ -21,4 +21,8 @@ public:
     {
         return LocalForms::languageList(text, localeCode);
     }
+    Q_INVOKABLE QString speciality(const QString &text, const QString &localeCode) const
+    {
+        return LocalForms::guideSpeciality(text, localeCode);
+    }
 };

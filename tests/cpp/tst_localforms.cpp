@@ -119,6 +119,50 @@ private slots:
         QCOMPARE(LocalForms::languageList(text, QStringLiteral("pt_BR")), text);
     }
 
+    // Every speciality of the guides' directory, and one it does not have.
+    void guideSpeciality_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("es");
+        QTest::newRow("national") << "Nacional"
+                                  << "Domestic tours"
+                                  << "Nacional";
+        QTest::newRow("regional") << "Regional"
+                                  << "Regional"
+                                  << "Regional";
+        QTest::newRow("South America") << "Nacional e América do Sul"
+                                       << "Domestic tours and South America"
+                                       << "Nacional y Sudamérica";
+        QTest::newRow("international") << "Nacional e excursão internacional"
+                                       << "Domestic and international tours"
+                                       << "Nacional y excursiones internacionales";
+        QTest::newRow("excursions") << "Excursão nacional"
+                                    << "Domestic tours"
+                                    << "Excursiones nacionales";
+        QTest::newRow("ecotourism") << "Ecoturismo e Serra do Mirante"
+                                    << "Ecotourism and Serra do Mirante"
+                                    << "Ecoturismo y Serra do Mirante";
+        QTest::newRow("cultural") << "Regional - atrativos culturais"
+                                  << "Regional – cultural sights"
+                                  << "Regional – atractivos culturales";
+        QTest::newRow("adventure") << "Turismo de aventura"
+                                   << "Adventure tourism"
+                                   << "Turismo de aventura";
+        QTest::newRow("unknown") << "Pesca esportiva"
+                                 << "Pesca esportiva"
+                                 << "Pesca esportiva";
+    }
+    void guideSpeciality()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, en);
+        QFETCH(QString, es);
+        QCOMPARE(LocalForms::guideSpeciality(text, QStringLiteral("en_US")), en);
+        QCOMPARE(LocalForms::guideSpeciality(text, QStringLiteral("es_ES")), es);
+        QCOMPARE(LocalForms::guideSpeciality(text, QStringLiteral("pt_BR")), text);
+    }
+
     // Every value of the packaged catalogues that the screens show this way has a known form.
     void packagedValuesAllHaveAForm_data()
     {

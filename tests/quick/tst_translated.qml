@@ -19,7 +19,7 @@ TestCase {
     readonly property var portugueseWords: ["às", "não", "você", "terça", "Distância", "Próxima", "Atração",
         "Atendimento", "Endereço", "Passeio", "Obrigado", "Inglês", "Francês", "Japonês", "Alemão", "Espanhol",
         "Conheça", "Preço", "Crianças", "Horário", "Horários", "localização", "Buscando",
-        "segunda a sexta", "todos os dias", "Próximo", "Voltar", "metros"]
+        "segunda a sexta", "todos os dias", "Próximo", "Voltar", "metros", "excursão", "atrativos"]
     function portugueseIn(text) {
         const found = []
         for (const word of portugueseWords) {

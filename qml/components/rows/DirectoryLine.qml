@@ -8,7 +8,8 @@ import Orlavia
 // entry: { name: objectName of the label, field: record field shown (default: name),
 //          style: text style (default "body"), caption: text key of the caption (none: no caption),
 //          dial: record field dialled by a tap,
-//          form: "hours" or "languages", a Portuguese value put into the visitor's language }
+//          form: "hours", "languages" or "speciality", a Portuguese value put into the visitor's
+//          language }
 Item {
     id: line
     property var record: ({})
@@ -24,6 +25,7 @@ Item {
     readonly property string written: textOf(entry.field || entry.name)
     readonly property string value: entry.form === "hours" ? LocalForms.hours(written, Orlavia.locale)
                                     : entry.form === "languages" ? LocalForms.languages(written, Orlavia.locale)
+                                    : entry.form === "speciality" ? LocalForms.speciality(written, Orlavia.locale)
                                     : written
     readonly property string dialText: textOf(entry.dial)
     readonly property bool dials: dialText !== ""
