@@ -672,8 +672,68 @@
         <translation>Finding your location…</translation>
     </message>
     <message id="TOUR_SEM_LOCALIZACAO">
-        <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
-        <translation>Location access is off, so the distance to this stop can't be shown.</translation>
+        <source>A localização está desligada para o Orlavia, por isso a distância até a parada não aparece. Para ligá-la, permita o acesso à localização nas configurações do aparelho. Já na parada? Toque em “Estou aqui”.</source>
+        <translation>Location is turned off for Orlavia, so the distance to this stop can't be shown. To turn it on, allow location access in your device's settings. Already at the stop? Tap “I am here”.</translation>
+    </message>
+    <message id="TOUR_LOCALIZACAO_INDISPONIVEL">
+        <source>Sua localização não foi encontrada. Verifique se a localização (GPS) está ligada nas configurações do aparelho; ao ar livre ela é encontrada mais rápido. Já na parada? Toque em “Estou aqui”.</source>
+        <translation>Your location can't be found. Check that location (GPS) is turned on in your device's settings; outdoors it is found faster. Already at the stop? Tap “I am here”.</translation>
+    </message>
+    <message id="TOUR_ESTOU_AQUI">
+        <source>Estou aqui</source>
+        <translation>I am here</translation>
+    </message>
+    <message id="TOUR_ENDERECO">
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message id="TOUR_TRANSPORTE">
+        <source>Transporte:</source>
+        <translation>Getting there:</translation>
+    </message>
+    <message id="TOUR_DISTANCIA_METROS">
+        <source>Distância:
+%1 metros
+</source>
+        <translation>Distance:
+%1 meters
+</translation>
+    </message>
+    <message id="TOUR_DISTANCIA_KM">
+        <source>Distância:
+%1 km
+</source>
+        <translation>Distance:
+%1 km
+</translation>
+    </message>
+    <message id="TOUR_PROXIMA">
+        <source>Próxima Atração</source>
+        <translation>Next Stop</translation>
+    </message>
+    <message id="TOUR_FINALIZAR">
+        <source>Finalizar Passeio</source>
+        <translation>Finish the Tour</translation>
+    </message>
+    <message id="TOUR_FIM">
+        <source>Fim do Passeio!</source>
+        <translation>End of the Tour!</translation>
+    </message>
+    <message id="TOUR_OBRIGADO">
+        <source>Obrigado por visitar Valmira! Até a próxima!</source>
+        <translation>Thank you for visiting Valmira! See you soon!</translation>
+    </message>
+    <message id="ROTULO_ATENDIMENTO">
+        <source>Atendimento:</source>
+        <translation>Hours:</translation>
+    </message>
+    <message id="TELEFONES_EMERGENCIA">
+        <source>Emergência</source>
+        <translation>Emergency</translation>
+    </message>
+    <message id="TELEFONES_TODOS">
+        <source>Todos os telefones</source>
+        <translation>All numbers</translation>
     </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>

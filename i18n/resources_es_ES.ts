@@ -672,8 +672,68 @@
         <translation>Buscando su ubicación…</translation>
     </message>
     <message id="TOUR_SEM_LOCALIZACAO">
-        <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
-        <translation>Sin acceso a la ubicación no es posible mostrar la distancia hasta la parada.</translation>
+        <source>A localização está desligada para o Orlavia, por isso a distância até a parada não aparece. Para ligá-la, permita o acesso à localização nas configurações do aparelho. Já na parada? Toque em “Estou aqui”.</source>
+        <translation>La ubicación está desactivada para Orlavia, así que no se puede mostrar la distancia hasta la parada. Para activarla, permita el acceso a la ubicación en los ajustes del dispositivo. ¿Ya está en la parada? Toque «Estoy aquí».</translation>
+    </message>
+    <message id="TOUR_LOCALIZACAO_INDISPONIVEL">
+        <source>Sua localização não foi encontrada. Verifique se a localização (GPS) está ligada nas configurações do aparelho; ao ar livre ela é encontrada mais rápido. Já na parada? Toque em “Estou aqui”.</source>
+        <translation>No se encuentra su ubicación. Compruebe que la ubicación (GPS) esté activada en los ajustes del dispositivo; al aire libre se encuentra antes. ¿Ya está en la parada? Toque «Estoy aquí».</translation>
+    </message>
+    <message id="TOUR_ESTOU_AQUI">
+        <source>Estou aqui</source>
+        <translation>Estoy aquí</translation>
+    </message>
+    <message id="TOUR_ENDERECO">
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message id="TOUR_TRANSPORTE">
+        <source>Transporte:</source>
+        <translation>Transporte:</translation>
+    </message>
+    <message id="TOUR_DISTANCIA_METROS">
+        <source>Distância:
+%1 metros
+</source>
+        <translation>Distancia:
+%1 metros
+</translation>
+    </message>
+    <message id="TOUR_DISTANCIA_KM">
+        <source>Distância:
+%1 km
+</source>
+        <translation>Distancia:
+%1 km
+</translation>
+    </message>
+    <message id="TOUR_PROXIMA">
+        <source>Próxima Atração</source>
+        <translation>Siguiente parada</translation>
+    </message>
+    <message id="TOUR_FINALIZAR">
+        <source>Finalizar Passeio</source>
+        <translation>Terminar el recorrido</translation>
+    </message>
+    <message id="TOUR_FIM">
+        <source>Fim do Passeio!</source>
+        <translation>¡Fin del recorrido!</translation>
+    </message>
+    <message id="TOUR_OBRIGADO">
+        <source>Obrigado por visitar Valmira! Até a próxima!</source>
+        <translation>¡Gracias por visitar Valmira! ¡Hasta pronto!</translation>
+    </message>
+    <message id="ROTULO_ATENDIMENTO">
+        <source>Atendimento:</source>
+        <translation>Horario:</translation>
+    </message>
+    <message id="TELEFONES_EMERGENCIA">
+        <source>Emergência</source>
+        <translation>Emergencias</translation>
+    </message>
+    <message id="TELEFONES_TODOS">
+        <source>Todos os telefones</source>
+        <translation>Todos los teléfonos</translation>
     </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>

@@ -672,8 +672,68 @@
         <translation>Buscando sua localização…</translation>
     </message>
     <message id="TOUR_SEM_LOCALIZACAO">
-        <source>Sem acesso à localização, não é possível mostrar a distância até a parada.</source>
-        <translation>Sem acesso à localização, não é possível mostrar a distância até a parada.</translation>
+        <source>A localização está desligada para o Orlavia, por isso a distância até a parada não aparece. Para ligá-la, permita o acesso à localização nas configurações do aparelho. Já na parada? Toque em “Estou aqui”.</source>
+        <translation>A localização está desligada para o Orlavia, por isso a distância até a parada não aparece. Para ligá-la, permita o acesso à localização nas configurações do aparelho. Já na parada? Toque em “Estou aqui”.</translation>
+    </message>
+    <message id="TOUR_LOCALIZACAO_INDISPONIVEL">
+        <source>Sua localização não foi encontrada. Verifique se a localização (GPS) está ligada nas configurações do aparelho; ao ar livre ela é encontrada mais rápido. Já na parada? Toque em “Estou aqui”.</source>
+        <translation>Sua localização não foi encontrada. Verifique se a localização (GPS) está ligada nas configurações do aparelho; ao ar livre ela é encontrada mais rápido. Já na parada? Toque em “Estou aqui”.</translation>
+    </message>
+    <message id="TOUR_ESTOU_AQUI">
+        <source>Estou aqui</source>
+        <translation>Estou aqui</translation>
+    </message>
+    <message id="TOUR_ENDERECO">
+        <source>Endereço:</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message id="TOUR_TRANSPORTE">
+        <source>Transporte:</source>
+        <translation>Transporte:</translation>
+    </message>
+    <message id="TOUR_DISTANCIA_METROS">
+        <source>Distância:
+%1 metros
+</source>
+        <translation>Distância:
+%1 metros
+</translation>
+    </message>
+    <message id="TOUR_DISTANCIA_KM">
+        <source>Distância:
+%1 km
+</source>
+        <translation>Distância:
+%1 km
+</translation>
+    </message>
+    <message id="TOUR_PROXIMA">
+        <source>Próxima Atração</source>
+        <translation>Próxima Atração</translation>
+    </message>
+    <message id="TOUR_FINALIZAR">
+        <source>Finalizar Passeio</source>
+        <translation>Finalizar Passeio</translation>
+    </message>
+    <message id="TOUR_FIM">
+        <source>Fim do Passeio!</source>
+        <translation>Fim do Passeio!</translation>
+    </message>
+    <message id="TOUR_OBRIGADO">
+        <source>Obrigado por visitar Valmira! Até a próxima!</source>
+        <translation>Obrigado por visitar Valmira! Até a próxima!</translation>
+    </message>
+    <message id="ROTULO_ATENDIMENTO">
+        <source>Atendimento:</source>
+        <translation>Atendimento:</translation>
+    </message>
+    <message id="TELEFONES_EMERGENCIA">
+        <source>Emergência</source>
+        <translation>Emergência</translation>
+    </message>
+    <message id="TELEFONES_TODOS">
+        <source>Todos os telefones</source>
+        <translation>Todos os telefones</translation>
     </message>
     <message id="ONIBUS_DICA_BUSCA">
         <source>Escolha de onde você sai e para onde vai: mostramos as linhas que passam pelos dois.</source>

@@ -10,7 +10,7 @@ DirectoryList {
         { name: "bairro", caption: "ROTULO_BAIRRO" },
         { name: "telefone", caption: "ROTULO_TELEFONE", dial: "discagem" },
         { name: "fax", caption: "ROTULO_FAX" },
-        { name: "horario", caption: "ROTULO_HORARIO" },
+        { name: "horario", caption: "ROTULO_HORARIO", form: "hours" },
         { name: "site", caption: "ROTULO_SITE", style: "urlLink" },
         { name: "email", caption: "ROTULO_EMAIL" }
     ]

@@ -8,6 +8,6 @@ DirectoryList {
         { name: "nome", style: "titulo" },
         { name: "endereco", caption: "ROTULO_ENDERECO" },
         { name: "dia", caption: "ROTULO_DIA" },
-        { name: "horario", caption: "ROTULO_HORARIO" }
+        { name: "horario", caption: "ROTULO_HORARIO", form: "hours" }
     ]
 }

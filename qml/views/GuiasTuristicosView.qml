@@ -6,8 +6,8 @@ DirectoryList {
     catalogue: "dao/guiasTuristicos.xml"
     fields: [
         { name: "titulo", field: "nome", style: "titulo" },
-        { name: "categoria", caption: "ROTULO_CATEGORIA" },
-        { name: "idioma", caption: "ROTULO_IDIOMA" },
+        { name: "categoria", caption: "ROTULO_CATEGORIA", form: "speciality" },
+        { name: "idioma", caption: "ROTULO_IDIOMA", form: "languages" },
         { name: "telefone", caption: "ROTULO_TELEFONE", dial: "discagem" }
     ]
 }

@@ -57,15 +57,27 @@ Screen {
         width: Math.min(view.width - 64, 380)
         spacing: 14
 
+        // The request in the three languages on one line where it fits, else one language a line:
+        // never a phrase broken in two.
         Text {
+            id: chooseTitle
+            objectName: "chooseTitle"
+            readonly property var phrases: ["ESCOLHA SEU IDIOMA", "CHOOSE YOUR LANGUAGE", "ELIJA SU IDIOMA"]
+            readonly property string oneLine: phrases.join(" · ")
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             color: Theme.text
             font.pixelSize: Orlavia.styles.label
             font.letterSpacing: 1.5
-            text: "ESCOLHA SEU IDIOMA · CHOOSE YOUR LANGUAGE · ELIJA SU IDIOMA"
+            lineHeight: 1.2
+            text: oneLineMetrics.advanceWidth <= width ? oneLine : phrases.join("\n")
             wrapMode: Text.WordWrap
             opacity: 0.85
+            TextMetrics {
+                id: oneLineMetrics
+                font: chooseTitle.font
+                text: chooseTitle.oneLine
+            }
         }
         AppButton {
             id: bt_portuguese

@@ -18,14 +18,23 @@ Screen {
         Accessible.name: qsTrId("METRO")
     }
 
+    // The map's legend begins at this share of its height (tools/media/metro.py draws it there).
+    readonly property real legendTop: 1530 / 1760
+    // Where the fitted map ends and its legend begins, on the screen.
+    readonly property real mapBottom: mapa.steps.y + mapa.image.implicitHeight * mapa.steps.scale
+    readonly property real legendY: mapa.steps.y + mapa.image.implicitHeight * mapa.steps.scale * legendTop
+
+    // The hint stands below the map where there is room, else just above the legend: never on it.
     Rectangle {
+        id: hint
         objectName: "hint"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 18
-        width: hintText.implicitWidth + 32
+        readonly property real margin: 10
+        y: view.height - view.mapBottom >= height + 2 * margin ? view.height - height - margin
+                                                               : Math.max(margin, view.legendY - height - margin)
+        width: Math.min(hintText.implicitWidth + 32, view.width - 24)
         height: hintText.implicitHeight + 16
-        radius: height / 2
+        radius: Math.min(height / 2, 18)
         color: Theme.transportBackground
         opacity: mapa.touched ? 0 : 0.88
         visible: opacity > 0
@@ -33,10 +42,12 @@ Screen {
         AppText {
             id: hintText
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, view.width - 56)
             text: qsTrId("METRO_DICA")
             styleName: "caption"
             color: Theme.text
-            wrapMode: Text.NoWrap
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
         }
     }
 }

@@ -2,8 +2,8 @@ import QtQuick
 import Orlavia
 
 // The double-decker sightseeing bus page: the tour, its departures and stops, its fares and the
-// operator's contacts. Its texts are kept here, one version per language; the English page shows the
-// Portuguese description, times and fares under an English title.
+// operator's contacts. Its texts are kept here, one version per language; the stops keep their
+// Portuguese names in every language.
 Screen {
     id: view
     title: screenData && screenData.title ? screenData.title : qsTrId("ONIBUS_DE_DOIS_ANDARES")
@@ -35,6 +35,21 @@ Screen {
         + "Idosos a partir de 60 anos: meia tarifa, R$ 22,50.\n"
         + "Durante a Copa, há saídas extras nos dias de jogo, com embarque também na Arena Valmira."
 
+    readonly property string descricaoEn: "See Valmira from above! The open-top double-decker bus runs a "
+        + "panoramic tour of about two hours, with live commentary in Portuguese and an audio guide in "
+        + "English and Spanish. It leaves from Praça dos Três Sinos, in the historic center, and the route "
+        + "has 12 stops: at any of them you can get off, look around and board the next bus with the same "
+        + "ticket.\n\nOn the way are the Catedral de Santa Luzia, the Museu da Cidade, the TV Tower, the "
+        + "Eixo Monumental, the Palácio do Governo, Arena Valmira, the Memorial dos Pioneiros, the Ponte "
+        + "das Garças and the shore of Lake Serrano."
+    readonly property string horarioEn: "Monday to Friday: departures at 9 am, 10:30 am, 2 pm and 3:30 pm.\n"
+        + "Saturdays, Sundays and public holidays: departures every hour, from 9 am to 5 pm.\n"
+        + "\nStops: " + stops + "."
+    readonly property string valorEn: "Average price: R$ 45.00 per person.\n"
+        + "Children aged 6 to 12: R$ 22.50; children up to 5 ride free.\n"
+        + "Seniors aged 60 and over: half fare, R$ 22.50.\n"
+        + "During the Cup there are extra departures on match days, also boarding at Arena Valmira."
+
     readonly property string descricaoEs: "¡Descubra Valmira desde lo alto! El autobús de dos pisos, con "
         + "la planta superior descubierta, hace un recorrido panorámico de unas dos horas, con narración "
         + "en directo en portugués y audioguía en inglés y español. Sale de la Praça dos Três Sinos, en el "
@@ -57,7 +72,7 @@ Screen {
         if (code === "pt_BR")
             fill("ÔNIBUS DE DOIS ANDARES", descricaoPt, horarioPt, valorPt)
         else if (code === "en_US")
-            fill("DOUBLE DECKER", descricaoPt, horarioPt, valorPt)
+            fill("DOUBLE DECKER", descricaoEn, horarioEn, valorEn)
         else if (code === "es_ES")
             fill("AUTOBÚS DE DOS PISOS", descricaoEs, horarioEs, valorEs)
     }

@@ -4,7 +4,8 @@ import QtQuick
 import Orlavia
 
 // Useful phone numbers by service name, in the current language. A tap asks in a dialog of its own
-// and then dials the row's first number as the file shows it.
+// and then dials the row's first number as the file shows it. The emergency services (police,
+// ambulance, fire) stand in a group of their own above the list, found by their numbers.
 Screen {
     id: view
     title: screenData && screenData.title ? screenData.title : qsTrId("TELEFONES_UTEIS")
@@ -14,6 +15,25 @@ Screen {
         objectName: "xmlData"
         catalogue: "dao/telefonesUteis.xml"
         fields: ["servico", "telefone"]
+        onLoaded: view.findEmergencies()
+    }
+
+    // The emergency numbers, in the order the group shows them: police, ambulance, fire.
+    readonly property var emergencyNumbers: ["190", "192", "193"]
+    // The positions of their rows in the list, in that order (a number the file lacks: left out).
+    property var emergencyRows: []
+    function findEmergencies() {
+        const rows = []
+        const records = xmlData.records
+        for (const number of emergencyNumbers) {
+            for (let i = 0; i < records.count; ++i) {
+                if (records.text(i, "telefone").trim() === number) {
+                    rows.push(i)
+                    break
+                }
+            }
+        }
+        emergencyRows = rows
     }
 
     PhoneCall { id: call }
@@ -26,10 +46,66 @@ Screen {
         }
     }
 
+    // Pinned above the list: the emergency group, then the heading of the whole list.
+    Column {
+        id: emergencyGroup
+        objectName: "emergencyGroup"
+        width: view.width
+        visible: view.emergencyRows.length > 0
+        height: visible ? implicitHeight : 0
+        AppText {
+            objectName: "emergencyHeading"
+            x: 16
+            width: parent.width - 32
+            topPadding: 14
+            bottomPadding: 6
+            styleName: "caption"
+            color: Theme.accent
+            font.bold: true
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 1
+            text: qsTrId("TELEFONES_EMERGENCIA")
+        }
+        Repeater {
+            model: view.emergencyRows
+            delegate: Rectangle {
+                id: emergency
+                required property int modelData
+                required property int index
+                width: view.width
+                height: emergencyRow.height
+                color: Qt.rgba(0xB0 / 255, 0x1E / 255, 0x23 / 255, 0.35)
+                TelefonesUteisRow {
+                    id: emergencyRow
+                    objectName: "emergency_" + emergency.index
+                    width: parent.width
+                    servico: xmlData.records.text(emergency.modelData, "servico")
+                    telefone: xmlData.records.text(emergency.modelData, "telefone")
+                    onTapped: view.makePhoneCall(emergency.modelData)
+                }
+            }
+        }
+        AppText {
+            objectName: "allPhonesHeading"
+            x: 16
+            width: parent.width - 32
+            topPadding: 18
+            bottomPadding: 6
+            styleName: "caption"
+            color: Theme.accent
+            font.bold: true
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 1
+            text: qsTrId("TELEFONES_TODOS")
+        }
+    }
+
     ListView {
         id: myList
         objectName: "myList"
-        anchors.fill: parent
+        anchors.top: emergencyGroup.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: xmlData.records

@@ -33,6 +33,14 @@ Screen {
         target: view.geo
         function onDeniedChanged() { view.geoStatusHandler() }
     }
+    // A minute without a usable fix: the location counts as unavailable (a wait of the app's timers,
+    // which tests shorten).
+    Timer {
+        objectName: "noFixTimer"
+        interval: Orlavia.delay(60000)
+        running: tour.watching && tour.phase === TourStop.Locating && !tour.unavailable
+        onTriggered: tour.noFixInTime()
+    }
 
     Flickable {
         id: flick
@@ -148,7 +156,7 @@ Screen {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 50
                             styleName: "titulo"
-                            // "Distância:\n" + metres + " metros\n": two lines, no blank one below
+                            // "Distance:\n" and the metres: two lines, no blank one below
                             maximumLineCount: 2
                             visible: tour.phase === TourStop.Approaching
                             text: tour.distanceText
@@ -160,9 +168,22 @@ Screen {
                             width: parent.width - 50
                             styleName: "caption"
                             visible: view.showLocating
-                            text: tour.denied ? qsTrId("TOUR_SEM_LOCALIZACAO") : qsTrId("TOUR_LOCALIZANDO")
+                            text: tour.locatingText
                         }
                     }
+                }
+
+                // Without a location the visitor says where they are: the same check-in.
+                AppButton {
+                    id: place_here
+                    objectName: "place_here"
+                    width: parent.width
+                    height: 56
+                    styleName: "greenButton"
+                    text: qsTrId("TOUR_ESTOU_AQUI")
+                    icon: Orlavia.asset("assets/img/icons/appbar.checked.png")
+                    visible: view.showLocating && tour.unavailable
+                    onClicked: view.placeCheckIn()
                 }
 
                 AppButton {

@@ -97,7 +97,7 @@ QVariantList Diretorio::linhasCompanhia(const QVariant &value) const
                 line("telefone", caption.isEmpty() ? numero : caption + QStringLiteral(": ") + numero));
         const QString hours = text(entry, QStringLiteral("atendimento"));
         if (!hours.isEmpty())
-            lines.append(line("atendimento", QStringLiteral("Atendimento: ") + hours));
+            lines.append(line("atendimento", qtTrId("ROTULO_ATENDIMENTO") + QLatin1Char(' ') + hours));
     }
     const QString site = text(record, QStringLiteral("site"));
     if (!site.isEmpty())

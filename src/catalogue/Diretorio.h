@@ -33,6 +33,7 @@ public:
 
     // The lines of an airline block, from its localised record, as {tipo, texto} in showing order:
     // "titulo"; per `telefone` entry a "telefone" line (caption ": " number) when it has a number and
-    // an "atendimento" line ("Atendimento: " hours) when it has hours; last a "site" line.
+    // an "atendimento" line (the translated "Atendimento:" and the hours) when it has hours; last a "site"
+    // line.
     Q_INVOKABLE QVariantList linhasCompanhia(const QVariant &record) const;
 };

@@ -1,6 +1,7 @@
 #include "tour/TourStop.h"
 
 #include <QJSValue>
+#include <QLocale>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -112,7 +113,7 @@ QString TourStop::photo() const
 
 QString TourStop::title() const
 {
-    return m_phase == Finished ? QStringLiteral("Fim do Passeio!") : m_titulo;
+    return m_phase == Finished ? qtTrId("TOUR_FIM") : m_titulo;
 }
 
 QString TourStop::content() const
@@ -122,16 +123,16 @@ QString TourStop::content() const
     case Approaching: {
         QString text;
         if (!m_endereco.isEmpty())
-            text = QStringLiteral("Endereço:\n") + m_endereco + QStringLiteral("\n\n");
+            text = qtTrId("TOUR_ENDERECO") + QLatin1Char('\n') + m_endereco + QStringLiteral("\n\n");
         if (!m_transporte.isEmpty())
-            text += QStringLiteral("Transporte:\n") + m_transporte + QLatin1Char('\n');
+            text += qtTrId("TOUR_TRANSPORTE") + QLatin1Char('\n') + m_transporte + QLatin1Char('\n');
         return text;
     }
     case Arrived:
     case CheckedIn:
         return m_descricao;
     case Finished:
-        return QStringLiteral("Obrigado por visitar Valmira! Até a próxima!");
+        return qtTrId("TOUR_OBRIGADO");
     }
     return {};
 }
@@ -140,7 +141,30 @@ QString TourStop::nextCaption() const
 {
     if (m_phase != CheckedIn)
         return {};
-    return m_lastStop ? QStringLiteral("Finalizar Passeio") : QStringLiteral("Próxima Atração");
+    return m_lastStop ? qtTrId("TOUR_FINALIZAR") : qtTrId("TOUR_PROXIMA");
+}
+
+QString TourStop::locatingText() const
+{
+    if (m_denied)
+        return qtTrId("TOUR_SEM_LOCALIZACAO");
+    return m_noFix ? qtTrId("TOUR_LOCALIZACAO_INDISPONIVEL") : qtTrId("TOUR_LOCALIZANDO");
+}
+
+QString TourStop::distanceWords(double metres, const QString &locale)
+{
+    const QLocale language(locale);
+    if (metres >= 1000)
+        return qtTrId("TOUR_DISTANCIA_KM").arg(language.toString(std::floor(metres / 100) / 10, 'f', 1));
+    return qtTrId("TOUR_DISTANCIA_METROS").arg(language.toString(qint64(metres)));
+}
+
+void TourStop::noFixInTime()
+{
+    if (m_noFix || !m_watching || m_phase != Locating)
+        return;
+    m_noFix = true;
+    emit unavailableChanged();
 }
 
 void TourStop::setPhase(Phase phase)
@@ -165,6 +189,7 @@ void TourStop::start(bool denied)
     if (m_denied != denied) {
         m_denied = denied;
         emit deniedChanged();
+        emit unavailableChanged();
     }
     setWatching(!denied && hasPosition() && m_phase < Arrived);
 }
@@ -174,6 +199,7 @@ void TourStop::accessChanged(bool denied)
     if (m_denied != denied) {
         m_denied = denied;
         emit deniedChanged();
+        emit unavailableChanged();
     }
     // A new grant does not restart the watch: only a denial changes it.
     if (denied)
@@ -195,9 +221,12 @@ void TourStop::positionUpdate(double latitude, double longitude, double accuracy
     if (std::isnan(d))
         return;
     m_distance = d;
+    if (m_noFix) {
+        m_noFix = false;
+        emit unavailableChanged();
+    }
     if (d > 0)
-        m_distanceText
-            = QStringLiteral("Distância:\n") + QString::number(qint64(d)) + QStringLiteral(" metros\n");
+        m_distanceText = distanceWords(d, m_locale);
     emit distanceChanged();
     if (d <= GuidedTour::distAccuracy) {
         // the phase first: a watcher of `watching` sees why the watch ends

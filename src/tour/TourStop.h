@@ -43,6 +43,11 @@ class TourStop : public QObject
     // The last distance used, in whole metres; not a number until one is.
     Q_PROPERTY(double distance READ distance NOTIFY distanceChanged)
     Q_PROPERTY(QString distanceText READ distanceText NOTIFY distanceChanged)
+    // No distance can come: access is denied, or the watch gave no usable fix in time. The visitor
+    // is told why and how to turn the location on, and may check in without it.
+    Q_PROPERTY(bool unavailable READ unavailable NOTIFY unavailableChanged)
+    // The line beside the location pin before a distance is known: looking, denied or not found.
+    Q_PROPERTY(QString locatingText READ locatingText NOTIFY unavailableChanged)
 
     // What the screen shows: the photo (a package path), the title and the text below them.
     Q_PROPERTY(QString photo READ photo NOTIFY textsChanged)
@@ -79,6 +84,10 @@ public:
     int geoCheckCount() const { return m_geoCheckCount; }
     double distance() const { return m_distance; }
     QString distanceText() const { return m_distanceText; }
+    bool unavailable() const { return m_denied || m_noFix; }
+    QString locatingText() const;
+    // A distance as the stop shows it in a language: whole metres, or kilometres from 1 km on.
+    static QString distanceWords(double metres, const QString &locale);
     QString photo() const;
     QString title() const;
     QString content() const;
@@ -93,6 +102,9 @@ public:
     Q_INVOKABLE void positionUpdate(double latitude, double longitude, double accuracy);
     // Access to the location was granted or denied; a denial ends the watch.
     Q_INVOKABLE void accessChanged(bool denied);
+    // The screen's wait for a first usable fix ran out: while none has come, the location counts
+    // as unavailable (the watch goes on, and a later fix still counts).
+    Q_INVOKABLE void noFixInTime();
     // A check-in at tour progress `step`: counts only while the tour is not over and this stop is the
     // current one. Gives the progress after it (step + 1, or step when it did not count).
     Q_INVOKABLE int checkIn(int step);
@@ -107,6 +119,7 @@ signals:
     void geoCheckCountChanged();
     void distanceChanged();
     void textsChanged();
+    void unavailableChanged();
 
 private:
     void setPhase(Phase phase);
@@ -121,6 +134,7 @@ private:
     Phase m_phase = Locating;
     bool m_watching = false;
     bool m_denied = false;
+    bool m_noFix = false;
     int m_geoCheckCount = 0;
     double m_distance = qQNaN();
     QString m_distanceText;

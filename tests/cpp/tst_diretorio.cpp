@@ -76,14 +76,14 @@ private slots:
                                                                              "atendimento", "telefone",
                                                                              "site"}
                                                               << QStringList{"Ipê", "Reservas: 0800 1",
-                                                                             "Atendimento: 24 h",
+                                                                             "ROTULO_ATENDIMENTO 24 h",
                                                                              "Balcão: (61) 2",
                                                                              "www.ipe.example"};
         QTest::newRow("caption without number: no phone line, hours still shown")
             << QByteArray(
                    "<r><titulo>A</titulo><telefones><telefone><titulo>Ouvidoria</titulo><numero></numero>"
                    "<atendimento>9h-17h</atendimento></telefone></telefones></r>")
-            << QStringList{"titulo", "atendimento"} << QStringList{"A", "Atendimento: 9h-17h"};
+            << QStringList{"titulo", "atendimento"} << QStringList{"A", "ROTULO_ATENDIMENTO 9h-17h"};
         QTest::newRow("number without caption stands alone")
             << QByteArray(
                    "<r><titulo>A</titulo><telefones><telefone><titulo>X</titulo><numero>1</numero></telefone>"

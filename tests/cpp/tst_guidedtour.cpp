@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "Settings.h"
+#include "app/Language.h"
 #include "catalogue/CatalogueStore.h"
 #include "tour/GuidedTour.h"
 #include "tour/TourStop.h"
@@ -67,7 +68,132 @@ Q_DECLARE_METATYPE(QList<Fix>)
 class TestGuidedTour : public QObject
 {
     Q_OBJECT
+    Language language; // the stop's texts come from the text bundle
+
 private slots:
+    void initTestCase() { language.choose(QStringLiteral("pt_BR")); }
+
+    // The stop's texts in each language, the distance written as that language writes numbers.
+    void stopTextsPerLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("finish");
+        QTest::addColumn<QString>("end");
+        const QString pt = QStringLiteral("Endereço:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n");
+        QTest::newRow("pt 794 m") << "pt_BR" << 794.6 << "Distância:\n794 metros\n"
+                                  << pt << "Próxima Atração"
+                                  << "Finalizar Passeio"
+                                  << "Fim do Passeio!";
+        QTest::newRow("pt 2.4 km") << "pt_BR" << 2480.0 << "Distância:\n2,4 km\n"
+                                   << pt << "Próxima Atração"
+                                   << "Finalizar Passeio"
+                                   << "Fim do Passeio!";
+        QTest::newRow("en 794 m") << "en_US" << 794.6 << "Distance:\n794 meters\n"
+                                  << "Address:\nRua do Rosário, 10\n\nGetting there:\nLinha 0.101\n"
+                                  << "Next Stop"
+                                  << "Finish the Tour"
+                                  << "End of the Tour!";
+        QTest::newRow("en 1 km") << "en_US" << 1000.0 << "Distance:\n1.0 km\n"
+                                 << "Address:\nRua do Rosário, 10\n\nGetting there:\nLinha 0.101\n"
+                                 << "Next Stop"
+                                 << "Finish the Tour"
+                                 << "End of the Tour!";
+        QTest::newRow("es 999 m") << "es_ES" << 999.9 << "Distancia:\n999 metros\n"
+                                  << "Dirección:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"
+                                  << "Siguiente parada"
+                                  << "Terminar el recorrido"
+                                  << "¡Fin del recorrido!";
+        QTest::newRow("es 12.5 km") << "es_ES" << 12520.0 << "Distancia:\n12,5 km\n"
+                                    << "Dirección:\nRua do Rosário, 10\n\nTransporte:\nLinha 0.101\n"
+                                    << "Siguiente parada"
+                                    << "Terminar el recorrido"
+                                    << "¡Fin del recorrido!";
+    }
+    void stopTextsPerLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, metres);
+        QFETCH(QString, distance);
+        QFETCH(QString, content);
+        QFETCH(QString, next);
+        QFETCH(QString, finish);
+        QFETCH(QString, end);
+        Language chosen;
+        chosen.choose(locale);
+        QCOMPARE(TourStop::distanceWords(metres, locale), distance);
+        TourStop stop;
+        stop.setLocale(locale);
+        stop.setPlace(stopAt(3));
+        QCOMPARE(stop.content(), content);
+        QCOMPARE(stop.checkIn(3), 4);
+        QCOMPARE(stop.nextCaption(), next);
+        TourStop last;
+        last.setLocale(locale);
+        last.setPlace(stopAt(4));
+        QCOMPARE(last.checkIn(4), 5);
+        QCOMPARE(last.nextCaption(), finish);
+        last.finish();
+        QCOMPARE(last.title(), end);
+        QVERIFY(!last.content().isEmpty());
+        QVERIFY(!last.content().contains(QStringLiteral("Obrigado")) || locale == QLatin1String("pt_BR"));
+        language.choose(QStringLiteral("en_US"));
+        language.choose(QStringLiteral("pt_BR"));
+    }
+
+    // Without a location: denied, or no usable fix in the screen's wait. Either counts as
+    // unavailable until a fix gives a distance; the check-in still counts at the current stop.
+    void locationUnavailable_data()
+    {
+        QTest::addColumn<bool>("denied");
+        QTest::addColumn<int>("fixesBefore"); // usable fixes before the wait ran out
+        QTest::addColumn<bool>("unavailable");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("watching, not yet timed out") << false << -1 << false << "Buscando sua localização…";
+        QTest::newRow("no fix in time") << false << 0 << true << "Sua localização não foi encontrada.";
+        QTest::newRow("only the ignored first fix")
+            << false << 1 << true << "Sua localização não foi encontrada.";
+        QTest::newRow("a distance before the wait ran out")
+            << false << 2 << false << "Buscando sua localização…";
+        QTest::newRow("denied") << true << 0 << true << "A localização está desligada";
+    }
+    void locationUnavailable()
+    {
+        QFETCH(bool, denied);
+        QFETCH(int, fixesBefore);
+        QFETCH(bool, unavailable);
+        QFETCH(QString, text);
+        TourStop stop;
+        stop.setPlace(stopAt(0));
+        QSignalSpy changes(&stop, &TourStop::unavailableChanged);
+        stop.start(denied);
+        const double far = coordPlaces[0].latitude - 0.002;
+        for (int i = 0; i < fixesBefore; ++i)
+            stop.positionUpdate(far, coordPlaces[0].longitude, 10);
+        if (fixesBefore >= 0)
+            stop.noFixInTime();
+        QCOMPARE(stop.unavailable(), unavailable);
+        QVERIFY2(stop.locatingText().startsWith(text), qPrintable(stop.locatingText()));
+        QCOMPARE(changes.isEmpty(), !unavailable);
+        if (unavailable && !denied) {
+            // a later fix still counts, and the notice goes
+            stop.positionUpdate(far, coordPlaces[0].longitude, 10);
+            stop.positionUpdate(far, coordPlaces[0].longitude, 10);
+            QCOMPARE(stop.phase(), TourStop::Approaching);
+            QVERIFY(!stop.unavailable());
+        }
+        // "I am here": the check-in counts without any position
+        TourStop here;
+        here.setPlace(stopAt(0));
+        here.start(denied);
+        here.noFixInTime();
+        QCOMPARE(here.checkIn(0), 1);
+        QCOMPARE(here.phase(), TourStop::CheckedIn);
+    }
+
     void distance_data()
     {
         QTest::addColumn<double>("lat1");

@@ -215,7 +215,8 @@ TestCase {
     // ---- Tourist service centres
 
     function test_centresInFileOrderInEveryLanguage_data() {
-        return [{ tag: "pt", language: "pt_BR" }, { tag: "es", language: "es_ES" }]
+        return [{ tag: "pt", language: "pt_BR", hours: "06h às 23h" }, { tag: "es", language: "es_ES", hours: "6:00 a 23:00" },
+                { tag: "en", language: "en_US", hours: "6 am – 11 pm" }]
     }
     function test_centresInFileOrderInEveryLanguage(data) {
         app.start({ language: data.language })
@@ -223,7 +224,7 @@ TestCase {
         compare(Orlavia.currentView, view)
         compare(texts("endereco"), ["Praça dos Três Sinos", "Aeroporto – saguão de desembarque", "Rodoviária Central",
                                     "Arena Valmira – portão 3", "Torre de TV"])
-        compare(app.findIn(showRow(1), "horario").text, "06h às 23h")
+        compare(app.findIn(showRow(1), "horario").text, data.hours)
     }
 
     function test_thirdCentreOpensItsMapAndBackDisposesIt() {
@@ -249,7 +250,9 @@ TestCase {
         for (const size of [[480, 800], [720, 1280]]) {
             rows.push({ tag: "phones " + size[0], row: 1, screen: "TelefonesUteisView", language: "pt_BR", size: size })
             rows.push({ tag: "phrases " + size[0], row: 2, screen: "FrasesUteisView", language: "en_US", size: size })
-            rows.push({ tag: "centres " + size[0], row: 5, screen: "CATs", language: "en_US", size: size })
+            for (const language of ["pt_BR", "en_US", "es_ES"])
+                rows.push({ tag: "centres " + size[0] + " " + language, row: 5, screen: "CATs", language: language,
+                            size: size, shot: "CATs_" + language })
         }
         return rows
     }
@@ -257,7 +260,7 @@ TestCase {
         app.start({ language: data.language, width: data.size[0], height: data.size[1] })
         openFromMenu(data.row, data.screen)
         const suffix = "_" + data.size[0] + "x" + data.size[1] + ".png"
-        app.grab(Fakes.shotsDir + "/" + data.screen + suffix)
+        app.grab(Fakes.shotsDir + "/" + (data.shot || data.screen) + suffix)
         if (data.screen === "TelefonesUteisView") {
             app.tap(showRow(0))
             app.grab(Fakes.shotsDir + "/" + data.screen + "_dialog" + suffix)

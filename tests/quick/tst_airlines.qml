@@ -46,7 +46,7 @@ TestCase {
     function named(block, name) { return lines(block).filter(function(l) { return l.objectName === name }) }
 
     // Each block's lines in order: the name, then per phone entry its phone line and its hours line,
-    // then the site. Captions follow the language, the numbers and "Atendimento: " stay as they are.
+    // then the site. Captions and the hours label follow the language, the numbers stay as they are.
     function test_blocks_data() {
         return [
             { tag: "Portuguese", language: "pt_BR", blocks: [
@@ -56,15 +56,15 @@ TestCase {
                  "Atendimento ao cliente: 4004-1234", "http://www.aeroviaserrana.example"],
                 ["Voa Cerrado Regional"]] },
             { tag: "English", language: "en_US", blocks: [
-                ["Ipê Linhas Aéreas", "Reservations: 0800 727 8973", "Atendimento: 24 hours a day, 7 days a week",
+                ["Ipê Linhas Aéreas", "Reservations: 0800 727 8973", "Hours: 24 hours a day, 7 days a week",
                  "Airport ticket counter: (61) 3364-8177 / (61) 3364-8178", "www.voeipe.example"],
-                ["Aerovia Serrana", "Atendimento: Monday to Friday, 9 am to 5 pm",
+                ["Aerovia Serrana", "Hours: Monday to Friday, 9 am to 5 pm",
                  "Customer service: 4004-1234", "http://www.aeroviaserrana.example"],
                 ["Voa Cerrado Regional"]] },
             { tag: "Spanish", language: "es_ES", blocks: [
-                ["Ipê Linhas Aéreas", "Central de reservas: 0800 727 8973", "Atendimento: Las 24 horas, todos los días",
+                ["Ipê Linhas Aéreas", "Central de reservas: 0800 727 8973", "Horario: Las 24 horas, todos los días",
                  "Mostrador en el aeropuerto: (61) 3364-8177 / (61) 3364-8178", "www.voeipe.example"],
-                ["Aerovia Serrana", "Atendimento: De lunes a viernes, de 9 a 17 h",
+                ["Aerovia Serrana", "Horario: De lunes a viernes, de 9 a 17 h",
                  "Atención al cliente: 4004-1234", "http://www.aeroviaserrana.example"],
                 ["Voa Cerrado Regional"]] }
         ]
@@ -128,7 +128,7 @@ TestCase {
         open("CompanhiasAereasView", { language: "en_US" })
         compare(blocks().length, 1)
         compare(texts(blocks()[0]), ["Lusoceano Linhas Aéreas", "Reservations: 0800 883 9007",
-                                     "Atendimento: 24 hours a day, 7 days a week", "www.lusoceano.example"])
+                                     "Hours: 24 hours a day, 7 days a week", "www.lusoceano.example"])
     }
 
     // Empty root, missing file, broken file: no blocks, no message, no crash.
@@ -155,6 +155,10 @@ TestCase {
                         key: "CIAS_AEREAS_NACIONAIS", width: size[0], height: size[1] })
             rows.push({ tag: "international " + size.join("x"), screen: "CompanhiasAereasView",
                         key: "CIAS_AEREAS", width: size[0], height: size[1], language: "es_ES" })
+            for (const language of ["en_US", "es_ES"])
+                rows.push({ tag: "domestic " + size.join("x") + " " + language, screen: "CompanhiasAereasNacionaisView",
+                            key: "CIAS_AEREAS_NACIONAIS", width: size[0], height: size[1], language: language,
+                            shot: "CompanhiasAereasNacionaisView_" + language })
         }
         return rows
     }
@@ -163,7 +167,7 @@ TestCase {
                                          title: data.key, language: data.language })
         compare(blocks().length, view.xmlResultData.length)
         verify(blocks().length > 1)
-        app.grab(Fakes.shotsDir + "/" + data.screen + "_" + data.width + "x" + data.height + ".png")
+        app.grab(Fakes.shotsDir + "/" + (data.shot || data.screen) + "_" + data.width + "x" + data.height + ".png")
         const first = blocks()[0]
         verify(named(first, "telefone").length > 0)
         app.tap(named(first, "titulo")[0])

@@ -70,7 +70,9 @@ TestCase {
               exact: { titulo: "DOUBLE DECKER", telefone: "(61) 3356-2014",
                        site: "http://www.panoramavalmira.example/dois-andares",
                        email: "passeios@panoramavalmira.example" },
-              contains: { descricao: ["12 paradas"], horario: ["Segunda a sexta"], valor: ["Preço médio"] } },
+              contains: { descricao: ["12 stops", "Praça dos Três Sinos", "commentary"],
+                          horario: ["Monday to Friday", "Stops:", "Ponte das Garças"],
+                          valor: ["Average price", "R$ 45.00", "Cup"] } },
             { tag: "double decker es", screen: "OnibusDoisAndaresView", language: "es_ES",
               exact: { titulo: "AUTOBÚS DE DOS PISOS", telefone: "(61) 3356-2014",
                        site: "http://www.panoramavalmira.example/dois-andares",
@@ -91,14 +93,17 @@ TestCase {
         }
     }
 
-    // The English double-decker page shows an English title over the Portuguese texts.
-    function test_doubleDeckerEnglishUsesPortugueseTexts() {
+    // Each language has the double-decker page's texts of its own.
+    function test_doubleDeckerTextsPerLanguage() {
         const shown = {}
         for (const language of ["pt_BR", "en_US", "es_ES"]) {
             openPage("OnibusDoisAndaresView", language)
             shown[language] = { descricao: text("descricao"), horario: text("horario"), valor: text("valor") }
         }
-        compare(shown.en_US, shown.pt_BR)
+        for (const field of ["descricao", "horario", "valor"]) {
+            verify(shown.en_US[field] !== shown.pt_BR[field], field)
+            verify(shown.en_US[field] !== shown.es_ES[field], field)
+        }
         verify(shown.es_ES.descricao !== shown.pt_BR.descricao)
         verify(shown.es_ES.horario !== shown.pt_BR.horario)
         verify(shown.es_ES.valor !== shown.pt_BR.valor)
@@ -195,18 +200,23 @@ TestCase {
         for (const size of [ { tag: "480x800", width: 480, height: 800 }, { tag: "720x1280", width: 720, height: 1280 } ])
             for (const page of [ { screen: "AeroportoView", title: "Aeroporto", language: "pt_BR" },
                                  { screen: "CentroConvencoesView", title: "Convention Centre", language: "en_US" },
-                                 { screen: "OnibusDoisAndaresView", title: "Autobús de Dos Pisos", language: "es_ES" } ])
-                rows.push({ tag: page.screen + " " + size.tag, screen: page.screen, title: page.title,
+                                 { screen: "OnibusDoisAndaresView", title: "Autobús de Dos Pisos", language: "es_ES" },
+                                 { screen: "OnibusDoisAndaresView", title: "Double Decker", language: "en_US",
+                                   shot: "OnibusDoisAndaresView_en_US" },
+                                 { screen: "OnibusDoisAndaresView", title: "Ônibus de Dois Andares", language: "pt_BR",
+                                   shot: "OnibusDoisAndaresView_pt_BR" } ])
+                rows.push({ tag: (page.shot || page.screen) + " " + size.tag, screen: page.screen, title: page.title,
+                            shot: page.shot || page.screen,
                             language: page.language, width: size.width, height: size.height, size: size.tag })
         return rows
     }
     function test_screenshots(data) {
         openPage(data.screen, data.language, data)
-        app.grab(Fakes.shotsDir + "/" + data.screen + "_" + data.size + ".png")
+        app.grab(Fakes.shotsDir + "/" + data.shot + "_" + data.size + ".png")
         const page = app.find("conteudo")
         if (page.contentHeight > page.height) {
             page.contentY = page.contentHeight - page.height
-            app.grab(Fakes.shotsDir + "/" + data.screen + "_" + data.size + "_end.png")
+            app.grab(Fakes.shotsDir + "/" + data.shot + "_" + data.size + "_end.png")
         }
     }
 }

@@ -23,7 +23,8 @@ TestCase {
     function openWelcome(options) {
         const o = options || {}
         app.start({ width: o.width || 480, height: o.height || 800, language: o.language || "pt_BR",
-                    packageRoot: o.packageRoot !== undefined ? o.packageRoot : tourPackage })
+                    packageRoot: o.packageRoot !== undefined ? o.packageRoot : tourPackage,
+                    timerScale: o.timerScale })
         app.push("VisitaGuiadaView")
         return app.waitForScreen("VisitaGuiadaView")
     }
@@ -368,6 +369,103 @@ TestCase {
         compare(app.find("place_locating").text, qsTrId("TOUR_SEM_LOCALIZACAO"))
     }
 
+    // The stop's own words in the visitor's language: the labels, the distance, the buttons, the end.
+    function test_textsInTheVisitorsLanguage_data() {
+        return [
+            { tag: "pt_BR", address: "Endereço:\n", transport: "Transporte:\n", distance: "Distância:\n1,2 km\n",
+              near: "Distância:\n111 metros\n", next: "Próxima Atração", finish: "Finalizar Passeio",
+              end: "Fim do Passeio!", thanks: "Obrigado por visitar Valmira! Até a próxima!" },
+            { tag: "en_US", address: "Address:\n", transport: "Getting there:\n", distance: "Distance:\n1.2 km\n",
+              near: "Distance:\n111 meters\n", next: "Next Stop", finish: "Finish the Tour",
+              end: "End of the Tour!", thanks: "Thank you for visiting Valmira! See you soon!" },
+            { tag: "es_ES", address: "Dirección:\n", transport: "Transporte:\n", distance: "Distancia:\n1,2 km\n",
+              near: "Distancia:\n111 metros\n", next: "Siguiente parada", finish: "Terminar el recorrido",
+              end: "¡Fin del recorrido!", thanks: "¡Gracias por visitar Valmira! ¡Hasta pronto!" }
+        ]
+    }
+    function test_textsInTheVisitorsLanguage(data) {
+        openWelcome({ language: data.tag })
+        startTour()
+        openCurrentStop()
+        const content = app.find("place_content").text
+        verify(content.startsWith(data.address), content)
+        verify(content.indexOf("\n\n" + data.transport) > 0, content)
+        send(stop0.latitude - 0.0108, stop0.longitude)
+        send(stop0.latitude - 0.0108, stop0.longitude)
+        compare(app.find("place_distance").text, data.distance)
+        send(stop0.latitude - 0.001, stop0.longitude)
+        compare(app.find("place_distance").text, data.near)
+        arriveAt(0)
+        tapControl("place_checkin")
+        compare(app.find("btNext").text, data.next)
+        Orlavia.pop()
+        Orlavia.step = 4
+        const list = app.waitForScreen("VisitaGuiadaListView")
+        tryVerify(function() { return list.built })
+        app.push("VisitaGuiadaItemView", { place: list.places[4], geo: list.geo })
+        app.waitForScreen("VisitaGuiadaItemView")
+        arriveAt(4)
+        tapControl("place_checkin")
+        compare(app.find("end_tour").text, data.finish)
+        tapControl("end_tour")
+        compare(app.find("place_title").text, data.end)
+        compare(app.find("place_content").text, data.thanks)
+    }
+
+    // Without a location the stop says so, and how to turn it on, and the visitor checks in by
+    // saying "I am here": denied, or a minute without a usable fix (shortened through the timers).
+    function test_tourWithoutLocation_data() {
+        return [
+            { tag: "denied", deny: true, key: "TOUR_SEM_LOCALIZACAO", language: "en_US" },
+            { tag: "no fix in time", deny: false, key: "TOUR_LOCALIZACAO_INDISPONIVEL", language: "es_ES" }
+        ]
+    }
+    function test_tourWithoutLocation(data) {
+        openWelcome({ language: data.language, timerScale: 0.002 })
+        startTour()
+        if (data.deny)
+            Fakes.denyLocation(true)
+        openCurrentStop()
+        const here = app.find("place_here")
+        tryVerify(function() { return here.visible }, 5000, "the check-in without location is offered")
+        compare(app.find("place_locating").text, qsTrId(data.key))
+        verify(app.find("place_locating").visible)
+        verify(!app.find("place_checkin").visible)
+        compare(here.text, qsTrId("TOUR_ESTOU_AQUI"))
+        tapControl("place_here")
+        compare(Orlavia.step, 1)
+        verify(!here.visible)
+        verify(!app.find("place_locating").visible)
+        verify(app.find("btNext").visible)
+        compare(Fakes.activeLocationSources, 0)
+    }
+
+    // A fix that comes after the wait ran out still counts: the notice and "I am here" go.
+    function test_lateFixAfterTheWait() {
+        openWelcome({ timerScale: 0.002 })
+        startTour()
+        openCurrentStop()
+        tryVerify(function() { return app.find("place_here").visible }, 5000)
+        compare(Fakes.activeLocationSources, 1)
+        send(stop0.latitude - 0.001, stop0.longitude)
+        send(stop0.latitude - 0.001, stop0.longitude)
+        verify(!app.find("place_here").visible)
+        compare(app.find("place_distance").text, "Distância:\n111 metros\n")
+    }
+
+    // With the waits as written, a few fixes in a row never show the notice.
+    function test_noNoticeWhileFixesCome() {
+        openWelcome()
+        startTour()
+        openCurrentStop()
+        compare(app.find("noFixTimer").interval, 60000)
+        verify(app.find("noFixTimer").running)
+        send(stop0.latitude - 0.001, stop0.longitude)
+        send(stop0.latitude - 0.001, stop0.longitude)
+        verify(!app.find("noFixTimer").running)
+        verify(!app.find("place_here").visible)
+    }
+
     function test_deniedBeforeOpeningNeverWatches() {
         openWelcome()
         startTour()
@@ -432,14 +530,33 @@ TestCase {
         flick.contentY = Math.max(0, flick.contentHeight - flick.height)
     }
 
-    // Screenshots of the tour at two sizes, each looked at.
+    // Screenshots of the tour at two sizes in each language, each looked at.
     function test_screenshots_data() {
-        return [ { tag: "480x800", width: 480, height: 800 }, { tag: "720x1280", width: 720, height: 1280 } ]
+        const rows = []
+        for (const language of ["pt_BR", "en_US", "es_ES"]) {
+            rows.push({ tag: "480x800 " + language, width: 480, height: 800, language: language })
+            rows.push({ tag: "720x1280 " + language, width: 720, height: 1280, language: language })
+        }
+        return rows
     }
     function test_screenshots(data) {
-        const size = "_" + data.tag + ".png"
+        const size = "_" + data.width + "x" + data.height + "_" + data.language + ".png"
+        // without a location, once the wait is over
+        openWelcome({ width: data.width, height: data.height, packageRoot: "", language: data.language,
+                      timerScale: 0.002 })
+        startTour()
+        Fakes.denyLocation(true)
+        openCurrentStop()
+        tryVerify(function() { return app.find("place_here").visible }, 5000)
+        app.grab(Fakes.shotsDir + "/tour_stop_denied" + size)
+        Fakes.denyLocation(false)
+        app.back()
+        app.waitForScreen("VisitaGuiadaListView")
+        openCurrentStop()
+        tryVerify(function() { return app.find("place_here").visible }, 5000)
+        app.grab(Fakes.shotsDir + "/tour_stop_nofix" + size)
         // the app's own stops and photos
-        openWelcome({ width: data.width, height: data.height, packageRoot: "" })
+        openWelcome({ width: data.width, height: data.height, packageRoot: "", language: data.language })
         tryCompare(app.find("place_image"), "status", Image.Ready)
         app.grab(Fakes.shotsDir + "/tour_welcome" + size)
         startTour()

@@ -66,8 +66,18 @@ KINDS = [
     ("square_bells", ("tres sinos",)),
     # places that a generic subject would draw like others: each gets one of its own
     ("football_museum", ("museu do futebol",)),
-    ("art", ("museu de arte", "galeria", "galpao das artes", "atelie*", "arte contemporanea",
-             "circuito das artes")),
+    ("forum", ("forum",)),
+    ("court", ("tribunal de justica",)),
+    ("vote_museum", ("museu do voto", "tribunal regional eleitoral")),
+    ("monastery", ("mosteiro",)),
+    ("peace_temple", ("templo da paz",)),
+    ("modern_cathedral", ("fe e arquitetura",)),
+    ("warehouse_art", ("galpao das artes",)),
+    ("music_pavilion", ("arte contemporanea e musica",)),
+    ("atelier", ("atelie*",)),
+    ("art_street", ("circuito das artes",)),
+    ("concert_hall", ("sala de concertos",)),
+    ("art", ("museu de arte", "galeria", "arte contemporanea")),
     ("library", ("biblioteca", "arquivo")),
     ("cinema", ("cine", "cinema")),
     ("zoo", ("zoologico",)),
@@ -1062,6 +1072,253 @@ def s_city(rng, m, cx, title):
     return "".join(out)
 
 
+# --- places of the legal, religious and art routes, each its own building ---
+
+def s_forum(rng, m, cx, title):
+    """A courthouse block on a wide flight of steps, its clock over a tall glazed entrance."""
+    w, h = 420, 190
+    x = cx - w / 2
+    out = []
+    for i in range(5):
+        out.append(R(x - 60 + i * 10, G - 10 - i * 9, w + 120 - i * 20, 10, m["shade"] if i % 2 else m["wall"]))
+    base = G - 50
+    out.append(R(x, base - h, w, h, m["wall"]))
+    out.append(R(x + w - 70, base - h, 70, h, m["shade"]))
+    out.append(window_grid(x + 24, base - h + 24, 120, h - 48, 3, 4, m, rng, lit_share(m)))
+    out.append(window_grid(x + w - 170, base - h + 24, 90, h - 48, 2, 4, m, rng, lit_share(m)))
+    out.append(R(cx - 50, base - h + 70, 100, h - 70, m["win"]))
+    for i in range(1, 4):
+        out.append(R(cx - 50 + i * 25 - 2, base - h + 70, 4, h - 70, m["wall"]))
+    out.append(C(cx, base - h + 38, 26, m["wall"], ' stroke="%s" stroke-width="6"' % m["ink"]))
+    out.append(P("M%.1f,%.1f v-16 M%.1f,%.1f h12" % (cx, base - h + 38, cx, base - h + 38), "none",
+                 ' stroke="%s" stroke-width="4" stroke-linecap="round"' % m["ink"]))
+    out.append(R(x - 14, base - h - 14, w + 28, 14, m["roof"]))
+    return "".join(out)
+
+
+def s_court(rng, m, cx, title):
+    """A tall slab of vertical fins behind a statue of Justice holding her scales."""
+    w, h = 300, 300
+    x = cx - w / 2 + 60
+    out = [R(x, G - h, w, h, m["win"])]
+    out.append(window_grid(x, G - h, w, h, 10, 12, m, rng, lit_share(m)))
+    for i in range(11):
+        out.append(R(x + i * w / 10.0 - 4, G - h, 8, h, m["wall"]))
+    out.append(R(x - 10, G - h - 16, w + 20, 16, m["shade"]))
+    out.append(R(x - 30, G - 26, w + 60, 26, m["shade"]))
+    sx = cx - 190
+    out.append(R(sx - 40, G - 60, 80, 60, m["shade"]) + R(sx - 30, G - 70, 60, 10, m["wall"]))
+    out.append(P("M%.1f,%d l-22,-110 a22,22 0 0 1 44,0 Z" % (sx, G - 70), m["ink"]))
+    out.append(C(sx, G - 196, 15, m["ink"]))
+    out.append(R(sx - 3, G - 240, 6, 60, m["ink"]) + R(sx - 46, G - 236, 92, 5, m["ink"]))
+    for px in (sx - 44, sx + 44):
+        out.append(P("M%.1f,%d l-16,34 h32 Z" % (px, G - 232), "none",
+                     ' stroke="%s" stroke-width="2.5"' % m["ink"]))
+        out.append(P("M%.1f,%d a16,8 0 0 0 32,0 Z" % (px - 16, G - 198), m["accent"][1]))
+    return "".join(out)
+
+
+def s_vote_museum(rng, m, cx, title):
+    """A low white pavilion beside a giant ballot box, a ballot going into its slot."""
+    w, h = 440, 96
+    x = cx - w / 2 - 60
+    out = [R(x, G - h, w, h, m["wall"]), R(x, G - h - 12, w + 20, 12, m["shade"])]
+    out.append(R(x + 20, G - h + 20, w - 40, 46, m["win"]))
+    out.append(window_grid(x + 20, G - h + 20, w - 40, 46, 12, 1, m, rng, lit_share(m)))
+    bx = cx + 230
+    out.append(R(bx - 80, G - 150, 160, 150, m["accent"][2]))
+    out.append(P("M%.1f,%d h160 l24,-22 h-160 Z" % (bx - 80, G - 150), m["shade"]))
+    out.append(P("M%.1f,%d v150 l24,-22 v-150 Z" % (bx + 80, G - 150), m["shade"]))
+    out.append(R(bx - 40, G - 166, 90, 7, m["ink"]))
+    out.append(P("M%.1f,%d l18,-62 l46,10 l-18,60 Z" % (bx - 22, G - 162), "#FFFFFF",
+                 ' stroke="%s" stroke-width="2"' % m["ink"]))
+    out.append(P("M%.1f,%d l8,10 l18,-22" % (bx - 2, G - 196), "none",
+                 ' stroke="%s" stroke-width="4" stroke-linecap="round"' % m["accent"][0]))
+    out.append(R(bx - 50, G - 110, 100, 40, m["wall"]) + R(bx - 42, G - 102, 84, 8, m["ink"]))
+    return "".join(out)
+
+
+def s_monastery(rng, m, cx, title):
+    """A stone monastery on a hillside: long cloister of small arches, a square bell tower."""
+    out = [P("M-20,%d Q%.1f,%d %d,%d V%d H-20 Z" % (G + 10, cx, G - 120, W + 20, G + 10, H), m["grass"][1])]
+    w, h = 380, 90
+    x = cx - w / 2
+    top = G - 92
+    out.append(R(x, top - h, w, h, m["wall"]))
+    out.append(P("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - 10, top - h, x + 30, top - h - 36,
+                                                                   x + w - 30, top - h - 36, x + w + 10, top - h),
+                 m["roof"]))
+    for i in range(9):
+        ax = x + 22 + i * (w - 44) / 8.0
+        out.append(P("M%.1f,%.1f v-30 a10,10 0 0 1 20,0 v30 Z" % (ax - 10, top), m["win"]))
+    tx = x + w - 40
+    out.append(R(tx, top - h - 120, 64, h + 120, m["wall"]) + R(tx + 44, top - h - 120, 20, h + 120, m["shade"]))
+    out.append(P("M%.1f,%.1f a12,12 0 0 1 24,0 v30 h-24 Z" % (tx + 20, top - h - 96),
+                 m["lit"] if lit_share(m) > 0.3 else m["win"]))
+    out.append(P("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (tx - 6, top - h - 120, tx + 32, top - h - 170,
+                                                        tx + 70, top - h - 120), m["roof"]))
+    out.append(R(tx + 30, top - h - 200, 4, 32, m["ink"]) + R(tx + 22, top - h - 190, 20, 4, m["ink"]))
+    for k in range(4):
+        out.append(tree(x - 60 - k * 55, top + 20 + k * 22, 40 + k * 6, m, rng, "ipe" if k % 2 else "round"))
+    return "".join(out)
+
+
+def s_peace_temple(rng, m, cx, title):
+    """A seven-sided pyramid temple with a crystal at its tip, glowing on a round plaza."""
+    out = [P("M%.1f,%d a250,34 0 0 0 500,0 a250,34 0 0 0 -500,0 Z" % (cx - 250, G + 20), m["shade"])]
+    out.append(P("M%.1f,%d L%.1f,%d L%.1f,%d Z" % (cx - 190, G + 10, cx, G - 250, cx + 190, G + 10), m["wall"]))
+    out.append(P("M%.1f,%d L%.1f,%d L%.1f,%d Z" % (cx, G - 250, cx + 190, G + 10, cx + 60, G + 10), m["shade"]))
+    for k in range(1, 6):
+        y = G + 10 - k * 43
+        half = 190 * (1 - k * 43 / 260.0)
+        out.append(R(cx - half, y, 2 * half, 3, m["roof"], ' opacity="0.5"'))
+    out.append(P("M%.1f,%d l-16,-30 l16,-34 l16,34 Z" % (cx, G - 244), m["accent"][2],
+                 ' stroke="#FFFFFF" stroke-width="2"'))
+    out.append(C(cx, G - 276, 60, "url(#glow)"))
+    out.append(P("M%.1f,%d v-54 a22,22 0 0 1 44,0 v54 Z" % (cx - 22, G + 10), m["lit"] if lit_share(m) > 0.3
+                 else m["win"]))
+    return "".join(out)
+
+
+def s_modern_cathedral(rng, m, cx, title):
+    """A crown of curved concrete ribs opening to the sky, glass between them, a free bell tower."""
+    out = [P("M%.1f,%d a200,26 0 0 0 400,0 a200,26 0 0 0 -400,0 Z" % (cx - 200, G + 6), m["shade"])]
+    glass = m["lit"] if lit_share(m) > 0.3 else m["accent"][2]
+    out.append(P("M%.1f,%d Q%.1f,%d %.1f,%d L%.1f,%d Q%.1f,%d %.1f,%d Z"
+                 % (cx - 150, G, cx - 40, G - 150, cx - 90, G - 250, cx + 90, G - 250, cx + 40, G - 150, cx + 150, G),
+                 glass, ' opacity="0.75"'))
+    ribs = []
+    for i in range(8):
+        t = -1 + i * 2 / 7.0
+        bx, tx = cx + t * 150, cx + t * 95
+        ribs.append("M%.1f,%d Q%.1f,%d %.1f,%d" % (bx, G, cx + t * 40, G - 150, tx, G - 262))
+    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="13" stroke-linecap="round"/>'
+               % (" ".join(ribs), m["wall"]))
+    out.append(R(cx + 240, G - 200, 10, 200, m["wall"]) + R(cx + 280, G - 200, 10, 200, m["wall"]))
+    out.append(R(cx + 236, G - 206, 58, 10, m["shade"]))
+    for k, by in enumerate((G - 180, G - 150, G - 120)):
+        out.append(P("M%.1f,%d a10,12 0 0 1 20,0 l3,14 h-26 Z" % (cx + 255, by), m["accent"][1]))
+    return "".join(out)
+
+
+def s_warehouse_art(rng, m, cx, title):
+    """An old brick warehouse with a saw-tooth roof, its long wall a bright mural."""
+    w, h = 560, 130
+    x = cx - w / 2
+    brick = m["roof"]
+    out = [R(x, G - h, w, h, brick)]
+    teeth = "M%.1f,%d" % (x, G - h)
+    for i in range(7):
+        px = x + i * w / 7.0
+        teeth += " L%.1f,%d L%.1f,%d" % (px + w / 7.0 * 0.75, G - h - 46, px + w / 7.0, G - h)
+    out.append(P(teeth + " Z", m["shade"]))
+    for i in range(7):
+        px = x + i * w / 7.0
+        out.append(P("M%.1f,%d L%.1f,%d V%d Z" % (px + w / 7.0 * 0.75, G - h - 46, px + w / 7.0, G - h, G - h),
+                     m["lit"] if lit_share(m) > 0.3 else m["win"], ' opacity="0.8"'))
+    colours = m["accent"]
+    for i in range(9):
+        out.append(C(x + 40 + i * 60 + rng.uniform(-10, 10), G - 70 + rng.uniform(-20, 20), rng.uniform(18, 34),
+                     colours[i % 4], ' opacity="0.9"'))
+    out.append(P("M%.1f,%d C%.1f,%d %.1f,%d %.1f,%d" % (x + 20, G - 30, x + 200, G - 120, x + 360, G + 10,
+                                                        x + w - 20, G - 90), "none",
+                 ' stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.85"'))
+    out.append(R(cx - 40, G - 80, 80, 80, m["win"]) + R(cx - 2, G - 80, 4, 80, m["shade"]))
+    return "".join(out)
+
+
+def s_music_pavilion(rng, m, cx, title):
+    """A black cube pavilion whose face is a sound wave of light, a shell stage beside it."""
+    s = 230
+    x = cx - s / 2 - 90
+    out = [R(x, G - s, s, s, m["ink"]), P("M%.1f,%d l40,-30 v%d l-40,30 Z" % (x + s, G - s, s), m["shade"])]
+    out.append(P("M%.1f,%d l40,-30 h%d l-40,30 Z" % (x, G - s, s), m["wall"]))
+    bars = []
+    for i in range(19):
+        bh = 20 + 150 * abs(math.sin(i * 0.55 + 0.4)) * (0.6 + 0.4 * math.cos(i * 0.23))
+        bars.append(R(x + 14 + i * 11, G - s / 2 - bh / 2, 6, bh, m["accent"][(i // 5) % 4]))
+    out.append("".join(bars))
+    sx = cx + 190
+    out.append(P("M%.1f,%d A130,150 0 0 1 %.1f,%d Z" % (sx - 130, G, sx + 130, G), m["wall"]))
+    out.append(P("M%.1f,%d A100,118 0 0 1 %.1f,%d Z" % (sx - 100, G, sx + 100, G), m["win"]))
+    out.append(R(sx - 110, G - 14, 220, 14, m["shade"]))
+    for k in range(3):
+        nx, ny = sx - 60 + k * 52, G - 190 - k * 18
+        out.append(C(nx, ny, 9, m["accent"][1]) + R(nx + 6, ny - 36, 3.5, 36, m["accent"][1]))
+    return "".join(out)
+
+
+def s_atelier(rng, m, cx, title):
+    """A row of small painted houses, doors open on easels and canvases out on the pavement."""
+    out = []
+    x = cx - 380
+    for i in range(5):
+        w = rng.uniform(130, 160)
+        h = rng.uniform(110, 150)
+        colour = m["accent"][i % 4] if i % 2 == 0 else m["wall"]
+        out.append(R(x, G - h, w, h, colour))
+        out.append(P("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - 6, G - h, x + w / 2, G - h - 34, x + w + 6, G - h),
+                     m["roof"]))
+        out.append(R(x + w / 2 - 20, G - 70, 40, 70, m["win"]))
+        out.append(R(x + 14, G - h + 26, 30, 30, m["lit"] if lit_share(m) > 0.3 else m["win"]))
+        out.append(R(x + w - 44, G - h + 26, 30, 30, m["lit"] if lit_share(m) > 0.3 else m["win"]))
+        x += w + 6
+    for k in range(3):
+        ex = cx - 250 + k * 250 + rng.uniform(-30, 30)
+        out.append(P("M%.1f,%d l24,-110 l24,110 M%.1f,%d l0,-90" % (ex - 24, G + 70, ex, G + 70),
+                     "none", ' stroke="%s" stroke-width="4"' % m["trunk"]))
+        out.append(R(ex - 34, G - 20, 68, 54, "#FFFFFF", ' stroke="%s" stroke-width="3"' % m["trunk"]))
+        out.append(C(ex - 10, G + 4, 12, m["accent"][k % 4]) + R(ex + 2, G - 8, 22, 30, m["accent"][(k + 2) % 4]))
+    return "".join(out)
+
+
+def s_art_street(rng, m, cx, title):
+    """A street of old facades in the historic centre, banners of an art trail strung across it."""
+    out = []
+    x = -10.0
+    tops = []
+    while x < W:
+        w = rng.uniform(110, 150)
+        h = rng.uniform(150, 210)
+        colour = rng.choice((m["wall"], m["shade"], m["accent"][0], m["accent"][2]))
+        out.append(R(x, G - h, w, h, colour))
+        out.append(R(x - 4, G - h - 10, w + 8, 10, m["roof"]))
+        for j in range(2):
+            out.append(P("M%.1f,%.1f v-36 a14,14 0 0 1 28,0 v36 Z" % (x + 18 + j * (w - 64), G - h + 86),
+                         m["lit"] if lit_share(m) > 0.3 and rng.random() < 0.7 else m["win"]))
+        out.append(P("M%.1f,%d v-60 a18,18 0 0 1 36,0 v60 Z" % (x + w / 2 - 18, G), m["win"]))
+        tops.append((x + w / 2, G - h))
+        x += w
+    flags = []
+    for row, y0 in enumerate((G - 240, G - 200)):
+        pts = "M-10,%d Q%.1f,%d %d,%d" % (y0, W / 2, y0 + 40, W + 10, y0)
+        out.append(P(pts, "none", ' stroke="%s" stroke-width="2"' % m["ink"]))
+        for i in range(16):
+            fx = 20 + i * 60 + row * 30
+            t = fx / float(W)
+            fy = y0 + 40 * 2 * t * (1 - t) * 2
+            flags.append(P("M%.1f,%.1f h22 l-11,26 Z" % (fx - 11, fy), m["accent"][(i + row) % 4]))
+    out.append("".join(flags))
+    return "".join(out)
+
+
+def s_concert_hall(rng, m, cx, title):
+    """A concert hall under a roof shaped as a wave, organ pipes behind its glass front."""
+    w = 520
+    x = cx - w / 2
+    out = [P("M%.1f,%d C%.1f,%d %.1f,%d %.1f,%d C%.1f,%d %.1f,%d %.1f,%d L%.1f,%d L%.1f,%d Z"
+             % (x, G - 120, x + 120, G - 240, x + 220, G - 120, cx + 30, G - 170, cx + 120, G - 220,
+                x + w - 60, G - 230, x + w, G - 140, x + w, G, x, G), m["wall"])]
+    out.append(R(x + 40, G - 110, w - 80, 110, m["win"]))
+    for i in range(14):
+        ph = 40 + 50 * abs(math.sin(i * 0.45))
+        out.append(R(x + 70 + i * 28, G - 40 - ph, 12, ph, m["accent"][1], ' opacity="0.85"'))
+    out.append(R(x + 40, G - 40, w - 80, 4, m["shade"]))
+    for i in range(7):
+        out.append(R(x + 40 + i * (w - 80) / 6.0 - 3, G - 110, 6, 110, m["wall"]))
+    return "".join(out)
+
+
 SUBJECTS = {
     "church": s_church, "tower": s_tower, "museum": s_museum, "monument": s_monument, "market": s_market,
     "fair": s_fair, "park": s_park, "garden": s_garden, "stadium": s_stadium, "bridge": s_bridge,
@@ -1070,6 +1327,10 @@ SUBJECTS = {
     "airport": s_airport, "station": s_station, "restaurant": s_restaurant, "city": s_city,
     "library": s_library, "art": s_art, "football_museum": s_football_museum, "cinema": s_cinema,
     "zoo": s_zoo, "eco_park": s_eco_park, "colonial": s_colonial, "rock": s_rock,
+    "forum": s_forum, "court": s_court, "vote_museum": s_vote_museum, "monastery": s_monastery,
+    "peace_temple": s_peace_temple, "modern_cathedral": s_modern_cathedral, "warehouse_art": s_warehouse_art,
+    "music_pavilion": s_music_pavilion, "atelier": s_atelier, "art_street": s_art_street,
+    "concert_hall": s_concert_hall,
 }
 GROUND = {
     "lake": "water", "bridge": "water", "viewpoint": "water", "waterfall": "water",
@@ -1079,7 +1340,8 @@ GROUND = {
 
 
 FOREGROUND = ("church", "museum", "monument", "palace", "theatre", "market", "tower", "station", "city",
-              "airport", "library", "art", "cinema")
+              "airport", "library", "art", "cinema", "forum", "court", "vote_museum", "peace_temple",
+              "modern_cathedral", "warehouse_art", "music_pavilion", "concert_hall")
 
 
 def foreground(rng, m, cx):

@@ -81,19 +81,31 @@ Item {
         anchors.rightMargin: 6
         height: parent.height
 
+        // A title too long for one line takes two, at the style's size as far as two lines fit the
+        // bar (never below 15): a long place name stays readable rather than shrinking to fit.
+        TextMetrics {
+            id: oneLine
+            font.pixelSize: Orlavia.styles.sectionTitle
+            font.bold: true
+            text: bar.title
+        }
         Text {
             id: titleDisplay
             objectName: "titleDisplay"
+            readonly property bool twoLines: oneLine.advanceWidth > titleGroup.width
             anchors.fill: parent
             text: bar.title
             color: Theme.text
-            font.pixelSize: Orlavia.styles.sectionTitle
+            font.pixelSize: twoLines ? Math.min(Orlavia.styles.sectionTitle,
+                                                Math.max(15, Math.floor((bar.height - 8) / 2.4)))
+                                     : Orlavia.styles.sectionTitle
             font.bold: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: twoLines ? 0.95 : 1
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 13
         }
     }
 

@@ -63,7 +63,7 @@ Item {
                     id: hours
                     objectName: "horario"
                     styleName: "body"
-                    text: row.horario
+                    text: LocalForms.hours(row.horario, Orlavia.locale)
                 }
             }
             AppText {

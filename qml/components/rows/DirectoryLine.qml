@@ -7,7 +7,9 @@ import Orlavia
 //
 // entry: { name: objectName of the label, field: record field shown (default: name),
 //          style: text style (default "body"), caption: text key of the caption (none: no caption),
-//          dial: record field dialled by a tap }
+//          dial: record field dialled by a tap,
+//          form: "hours", "languages" or "speciality", a Portuguese value put into the visitor's
+//          language }
 Item {
     id: line
     property var record: ({})
@@ -20,7 +22,11 @@ Item {
         const value = record[fieldName]
         return value === undefined || value === null || typeof value === "object" ? "" : String(value)
     }
-    readonly property string value: textOf(entry.field || entry.name)
+    readonly property string written: textOf(entry.field || entry.name)
+    readonly property string value: entry.form === "hours" ? LocalForms.hours(written, Orlavia.locale)
+                                    : entry.form === "languages" ? LocalForms.languages(written, Orlavia.locale)
+                                    : entry.form === "speciality" ? LocalForms.speciality(written, Orlavia.locale)
+                                    : written
     readonly property string dialText: textOf(entry.dial)
     readonly property bool dials: dialText !== ""
 
