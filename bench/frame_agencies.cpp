@@ -6,6 +6,8 @@
 // interface thread's processor time from one frame to the next, drawing included).
 //
 // Run offscreen:  QT_QPA_PLATFORM=offscreen frame_agencies [taps]
+// BENCH_AGENCIES_DETAIL=1 prints each tap's moments: the press and release handled (the push), the
+// records in the list, the rows' frame polished, synchronised and swapped.
 // The offscreen platform paces frames by a 5 ms idle timer that a device's display does not have;
 // the benchmark sets QT_QPA_UPDATE_IDLE_TIME=0 unless it is set already.
 #include <QAbstractEventDispatcher>
@@ -24,6 +26,7 @@
 #include "BenchSupport.h"
 #include "Fakes.h"
 #include "app/Orlavia.h"
+#include "catalogue/CatalogueRequest.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
@@ -144,10 +147,40 @@ int main(int argc, char *argv[])
                 shown = clock.nsecsElapsed() / 1e6;
         });
         clock.start();
+        int framesBefore = 0;
+        QMetaObject::Connection f = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+            if (shown < 0)
+                ++framesBefore;
+        });
+        double polished = -1, synced = -1;
+        QMetaObject::Connection g = QObject::connect(window, &QQuickWindow::afterAnimating, [&] {
+            if (shown < 0)
+                polished = clock.nsecsElapsed() / 1e6;
+        });
+        QMetaObject::Connection h = QObject::connect(window, &QQuickWindow::afterSynchronizing, [&] {
+            if (shown < 0)
+                synced = clock.nsecsElapsed() / 1e6;
+        });
         tap(window, entry);
+        const double tapped = clock.nsecsElapsed() / 1e6;
+        double loaded = -1;
+        auto *request = app.stack()->currentItem()->findChild<CatalogueRequest *>(QStringLiteral("xmlData"));
+        QMetaObject::Connection l;
+        if (request)
+            l = QObject::connect(request, &CatalogueRequest::loaded,
+                                 [&] { loaded = clock.nsecsElapsed() / 1e6; });
         while (shown < 0 && clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(c);
+        QObject::disconnect(f);
+        QObject::disconnect(g);
+        QObject::disconnect(h);
+        QObject::disconnect(l);
+        if (qEnvironmentVariableIsSet("BENCH_AGENCIES_DETAIL"))
+            std::printf(
+                "  tap %2d: press and release handled %.2f ms, last frame's items polished %.2f ms,"
+                " synchronised %.2f ms, swapped with rows %.2f ms, %d frames before, records in %.2f ms\n",
+                round, tapped, polished, synced, shown, framesBefore, loaded);
         if (shown < 0) {
             std::fprintf(stderr, "no rows shown\n");
             return 1;

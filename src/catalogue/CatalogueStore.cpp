@@ -11,6 +11,7 @@
 
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/SortTables.h"
+#include "text/PrimaryOrder.h"
 #include "text/Text.h"
 
 namespace Catalogue {
@@ -235,20 +236,67 @@ void group(Records &records, const QString &field, const QStringList &keys)
     }
 }
 
+// A row's sort field as the file's bytes, where it is one plain value (or none): what text() would
+// read, without making a text of it. False for a field read as text in parts, nested or cut.
+bool plainField(const Row &row, const char *field, bool fromEntry, QByteArrayView &key)
+{
+    const pugi::xml_node node = fromEntry && row.record != row.entry ? row.entry : row.record;
+    const char *value = "";
+    if (const pugi::xml_node element = node.child(field)) {
+        const pugi::xml_node only = element.first_child();
+        if (only) {
+            if (only.next_sibling() || (only.type() != pugi::node_pcdata && only.type() != pugi::node_cdata))
+                return false;
+            value = only.value();
+        }
+    } else if (const pugi::xml_attribute attribute = node.attribute(field)) {
+        value = attribute.value();
+    }
+    const size_t length = strnlen(value, size_t(MaxFieldLength) + 1);
+    if (length > size_t(MaxFieldLength))
+        return false;
+    key = QByteArrayView(value, qsizetype(length));
+    return true;
+}
+
+// The sort field of every row as the file's bytes, read while the rows are picked (the nodes are
+// then at hand), for ordering them without a text of each; given up at the first that is not plain.
+struct PlainKeys
+{
+    QByteArray field;
+    bool fromEntry = false;
+    bool plain = false;
+    std::vector<QByteArrayView> keys;
+
+    void add(const Row &row)
+    {
+        QByteArrayView key;
+        if (plain && (plain = plainField(row, field.constData(), fromEntry, key)))
+            keys.push_back(key);
+    }
+};
+
 // Returns the sort field's text of each row in the new order, when it had to read them.
-QStringList sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
+QStringList sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash,
+                 const PlainKeys &plain)
 {
     // The packaged files come with their order computed when the app was built.
     const std::vector<quint16> *table = nullptr;
-    if (SortTables::available() && !query.carry.contains(query.sortField))
+    if (SortTables::available() && !query.carry.contains(query.sortField)
+        && SortTables::hasSize(quint64(bytes.size())))
         table = SortTables::find(SortTables::Key{hash ? *hash : SortTables::hashOf(bytes),
                                                  quint64(bytes.size()), query.entry, int(query.localisation),
                                                  query.locale, query.sortField});
     std::vector<Row> sorted;
     sorted.reserve(records.rows.size());
     QStringList sortedKeys;
+    std::optional<std::vector<int>> quick;
     if (table && table->size() == records.rows.size()) {
         for (quint16 position : *table)
+            sorted.push_back(records.rows[size_t(position)]);
+    } else if (plain.plain && plain.keys.size() == records.rows.size()
+               && (quick = Text::PrimaryOrder::order(plain.keys, query.locale))) {
+        for (int position : *quick)
             sorted.push_back(records.rows[size_t(position)]);
     } else {
         const QByteArray field = query.sortField.toUtf8();
@@ -279,6 +327,11 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
 
     const QByteArray locale = query.locale.toUtf8();
     const QByteArray entryName = query.entry.toUtf8();
+    PlainKeys plain;
+    plain.field = query.sortField.toUtf8();
+    plain.fromEntry = carried(*records, plain.field.constData());
+    // Not for the bytes a build-time order may be for.
+    plain.plain = !query.sortField.isEmpty() && !SortTables::hasSize(quint64(bytes.size()));
     pugi::xml_node container = document->document_element();
     if (query.localisation == Localisation::Sections)
         container = container.child(locale.constData());
@@ -293,10 +346,11 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
                 continue; // no text of this language: left out
         }
         records->rows.push_back(Row{record, entry});
+        plain.add(records->rows.back());
     }
     QStringList sortKeys;
     if (!query.sortField.isEmpty() && records->rows.size() > 1)
-        sortKeys = sort(*records, bytes, query, hash);
+        sortKeys = sort(*records, bytes, query, hash, plain);
     if (!query.groupField.isEmpty())
         group(*records, query.groupField, query.groupField == query.sortField ? sortKeys : QStringList());
     return records;
