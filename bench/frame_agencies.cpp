@@ -139,12 +139,16 @@ int main(int argc, char *argv[])
             return 1;
         }
         double shown = -1;
+        int rowsMade = 0;
         QElapsedTimer clock;
         QMetaObject::Connection c = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
             QQuickItem *screen = app.stack()->currentItem();
             QQuickItem *list = screen != menu ? findItem(screen, QStringLiteral("myList")) : nullptr;
-            if (shown < 0 && list && list->property("count").toInt() > 0)
+            if (shown < 0 && list && list->property("count").toInt() > 0) {
                 shown = clock.nsecsElapsed() / 1e6;
+                if (auto *content = list->property("contentItem").value<QQuickItem *>())
+                    rowsMade = int(content->childItems().size());
+            }
         });
         clock.start();
         int framesBefore = 0;
@@ -163,12 +167,16 @@ int main(int argc, char *argv[])
         });
         tap(window, entry);
         const double tapped = clock.nsecsElapsed() / 1e6;
-        double loaded = -1;
+        double loaded = -1, arriving = -1;
         auto *request = app.stack()->currentItem()->findChild<CatalogueRequest *>(QStringLiteral("xmlData"));
         QMetaObject::Connection l;
-        if (request)
+        QMetaObject::Connection r;
+        if (request) {
             l = QObject::connect(request, &CatalogueRequest::loaded,
                                  [&] { loaded = clock.nsecsElapsed() / 1e6; });
+            r = QObject::connect(request->records(), &CatalogueRecords::modelAboutToBeReset,
+                                 [&] { arriving = clock.nsecsElapsed() / 1e6; });
+        }
         while (shown < 0 && clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(c);
@@ -176,11 +184,12 @@ int main(int argc, char *argv[])
         QObject::disconnect(g);
         QObject::disconnect(h);
         QObject::disconnect(l);
+        QObject::disconnect(r);
         if (qEnvironmentVariableIsSet("BENCH_AGENCIES_DETAIL"))
             std::printf(
-                "  tap %2d: press and release handled %.2f ms, last frame's items polished %.2f ms,"
-                " synchronised %.2f ms, swapped with rows %.2f ms, %d frames before, records in %.2f ms\n",
-                round, tapped, polished, synced, shown, framesBefore, loaded);
+                "  tap %2d: press and release handled %.2f ms, records arrive %.2f ms, rows made %.2f ms,"
+                " polished %.2f ms, synchronised %.2f ms, swapped with %d rows %.2f ms (%d frames before)\n",
+                round, tapped, arriving, loaded, polished, synced, rowsMade, shown, framesBefore);
         if (shown < 0) {
             std::fprintf(stderr, "no rows shown\n");
             return 1;
