@@ -17,6 +17,7 @@
 //   keystroke -> results    from the key press to the first frame that shows the results of the
 //                           text typed by then (at 80× they come from a worker).
 //   and the number of "DelegateModel::cancel" warnings while typing (goal: none).
+// The RESULT lines: the slowest query at 80x, the slowest keystroke -> next frame at 1x, the warnings.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_search   (the keystroke part needs the test support
 // library, and is skipped with a --benchmark_filter that does not name "Typing"; BENCH_SEARCH_KEYS=1
@@ -148,6 +149,29 @@ void BM_Query(benchmark::State &state)
 BENCHMARK(BM_Query)
     ->ArgsProduct({{1, 80}, benchmark::CreateDenseRange(0, int(std::size(queries)) - 1, 1)})
     ->Unit(benchmark::kMicrosecond);
+
+// The console table as usual, keeping the slowest query at 80x (real time per query, in ms).
+class QueryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.run_name.function_name == "BM_Query"
+                && run.run_name.args.rfind("80/", 0) == 0) {
+                const double ms
+                    = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+                if (ms > slowest80) {
+                    slowest80 = ms;
+                    slowestQuery = run.report_label;
+                }
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double slowest80 = -1;
+    std::string slowestQuery;
+};
 
 #ifdef ORLAVIA_BENCH_FRAMES
 
@@ -308,6 +332,10 @@ void reportTyping(const char *size, const Typing &typing)
         median(typing.resultsMs),
         typing.resultsMs.empty() ? 0.0 : *std::max_element(typing.resultsMs.begin(), typing.resultsMs.end()));
     std::printf("  \"DelegateModel::cancel\" warnings while typing: %d (goal 0)\n", typing.warnings);
+    if (std::strcmp(size, "1x") == 0 && !typing.frameMs.empty())
+        std::printf("RESULT search_keystroke_frame_1x %.2f ms goal <= 6\n",
+                    *std::max_element(typing.frameMs.begin(), typing.frameMs.end()));
+    std::printf("RESULT search_cancel_warnings_%s %d count goal <= 0\n", size, typing.warnings);
 }
 #endif
 
@@ -326,8 +354,14 @@ int main(int argc, char **argv)
             || (QByteArray(argv[i]).startsWith("--benchmark_filter")
                 && !QByteArray(argv[i]).contains("Typing"));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    QueryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (reporter.slowest80 >= 0) {
+        std::printf("slowest query at 80x: \"%s\", %.3f ms (goal <= 2 ms)\n", reporter.slowestQuery.c_str(),
+                    reporter.slowest80);
+        std::printf("RESULT search_query_80x_slowest %.3f ms goal <= 2\n", reporter.slowest80);
+    }
 #ifdef ORLAVIA_BENCH_FRAMES
     if (!filtered) {
         previousHandler = qInstallMessageHandler(countWarnings);

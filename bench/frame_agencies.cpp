@@ -6,6 +6,8 @@
 // interface thread's processor time from one frame to the next, drawing included).
 //
 // Run offscreen:  QT_QPA_PLATFORM=offscreen frame_agencies [taps]
+// BENCH_AGENCIES_DETAIL=1 prints each tap's moments: the press and release handled (the push), the
+// records in the list, the rows' frame polished, synchronised and swapped.
 // The offscreen platform paces frames by a 5 ms idle timer that a device's display does not have;
 // the benchmark sets QT_QPA_UPDATE_IDLE_TIME=0 unless it is set already.
 #include <QAbstractEventDispatcher>
@@ -24,6 +26,7 @@
 #include "BenchSupport.h"
 #include "Fakes.h"
 #include "app/Orlavia.h"
+#include "catalogue/CatalogueRequest.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
@@ -136,18 +139,57 @@ int main(int argc, char *argv[])
             return 1;
         }
         double shown = -1;
+        int rowsMade = 0;
         QElapsedTimer clock;
         QMetaObject::Connection c = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
             QQuickItem *screen = app.stack()->currentItem();
             QQuickItem *list = screen != menu ? findItem(screen, QStringLiteral("myList")) : nullptr;
-            if (shown < 0 && list && list->property("count").toInt() > 0)
+            if (shown < 0 && list && list->property("count").toInt() > 0) {
                 shown = clock.nsecsElapsed() / 1e6;
+                if (auto *content = list->property("contentItem").value<QQuickItem *>())
+                    rowsMade = int(content->childItems().size());
+            }
         });
         clock.start();
+        int framesBefore = 0;
+        QMetaObject::Connection f = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+            if (shown < 0)
+                ++framesBefore;
+        });
+        double polished = -1, synced = -1;
+        QMetaObject::Connection g = QObject::connect(window, &QQuickWindow::afterAnimating, [&] {
+            if (shown < 0)
+                polished = clock.nsecsElapsed() / 1e6;
+        });
+        QMetaObject::Connection h = QObject::connect(window, &QQuickWindow::afterSynchronizing, [&] {
+            if (shown < 0)
+                synced = clock.nsecsElapsed() / 1e6;
+        });
         tap(window, entry);
+        const double tapped = clock.nsecsElapsed() / 1e6;
+        double loaded = -1, arriving = -1;
+        auto *request = app.stack()->currentItem()->findChild<CatalogueRequest *>(QStringLiteral("xmlData"));
+        QMetaObject::Connection l;
+        QMetaObject::Connection r;
+        if (request) {
+            l = QObject::connect(request, &CatalogueRequest::loaded,
+                                 [&] { loaded = clock.nsecsElapsed() / 1e6; });
+            r = QObject::connect(request->records(), &CatalogueRecords::modelAboutToBeReset,
+                                 [&] { arriving = clock.nsecsElapsed() / 1e6; });
+        }
         while (shown < 0 && clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(c);
+        QObject::disconnect(f);
+        QObject::disconnect(g);
+        QObject::disconnect(h);
+        QObject::disconnect(l);
+        QObject::disconnect(r);
+        if (qEnvironmentVariableIsSet("BENCH_AGENCIES_DETAIL"))
+            std::printf(
+                "  tap %2d: press and release handled %.2f ms, records arrive %.2f ms, rows made %.2f ms,"
+                " polished %.2f ms, synchronised %.2f ms, swapped with %d rows %.2f ms (%d frames before)\n",
+                round, tapped, arriving, loaded, polished, synced, rowsMade, shown, framesBefore);
         if (shown < 0) {
             std::fprintf(stderr, "no rows shown\n");
             return 1;

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <memory>
 
 ScreenStack::ScreenStack(QQuickItem *parent)
     : QQuickItem(parent)
@@ -36,12 +37,33 @@ void ScreenStack::setScreensUrl(const QUrl &url)
     m_screensUrl = url;
     qDeleteAll(m_components);
     m_components.clear();
+    qDeleteAll(m_preloading);
+    m_preloading.clear();
     emit screensUrlChanged();
 }
 
 bool ScreenStack::hasScreen(const QString &screen)
 {
     return component(screen) != nullptr;
+}
+
+QUrl ScreenStack::screenUrl(const QString &screen, QString *local) const
+{
+    const QUrl url = m_screensUrl.resolved(QUrl(screen + QStringLiteral(".qml")));
+    *local = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
+    return url;
+}
+
+void ScreenStack::preload(const QString &screen)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine || screen.isEmpty() || m_components.contains(screen) || m_preloading.contains(screen))
+        return;
+    QString local;
+    const QUrl url = screenUrl(screen, &local);
+    if (!QFile::exists(local))
+        return;
+    m_preloading.insert(screen, new QQmlComponent(engine, url, QQmlComponent::Asynchronous, this));
 }
 
 QQmlComponent *ScreenStack::component(const QString &screen)
@@ -51,9 +73,10 @@ QQmlComponent *ScreenStack::component(const QString &screen)
     QQmlEngine *engine = qmlEngine(this);
     if (!engine || screen.isEmpty())
         return nullptr;
-    const QUrl url = m_screensUrl.resolved(QUrl(screen + QStringLiteral(".qml")));
-    const QString local
-        = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
+    // The compilation a preload started is finished below (the same file, loaded once).
+    std::unique_ptr<QQmlComponent> preloaded(m_preloading.take(screen));
+    QString local;
+    const QUrl url = screenUrl(screen, &local);
     QQmlComponent *result = nullptr;
     if (QFile::exists(local)) {
         auto *c = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, this);

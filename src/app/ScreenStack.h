@@ -45,6 +45,9 @@ public:
     // stage with this data (no initialize, no creationComplete, but prepared), and destroys it a
     // moment later. Once per screen; unknown screens are ignored.
     Q_INVOKABLE void prepare(const QString &screen, const QVariant &screenData = QVariant());
+    // Starts compiling a screen (and the components it uses) on the engine's loading thread, so that
+    // a push soon after finds it compiled; a push before it is done waits for the rest only.
+    Q_INVOKABLE void preload(const QString &screen);
 
 signals:
     void currentItemChanged();
@@ -67,6 +70,7 @@ private:
     };
 
     QQmlComponent *component(const QString &screen);
+    QUrl screenUrl(const QString &screen, QString *local) const;
     // Runs step now, or after the transition under way when called from inside one.
     void transition(std::function<void()> step);
     void doPush(const QString &screen, const QVariant &screenData);
@@ -80,6 +84,7 @@ private:
 
     QVector<Entry> m_entries;
     QHash<QString, QQmlComponent *> m_components;
+    QHash<QString, QQmlComponent *> m_preloading; // held until the screen is asked for
     QSet<QString> m_prepared;
     static constexpr int PreparedLifetimeMs = 500;
     static constexpr int DiscardDelayMs = 250; // when no frame comes

@@ -185,40 +185,24 @@ bool parse(const QByteArray &bytes, pugi::xml_document &xml, QString *warning)
                         .arg(QString::fromUtf8(parsed.description()))
                         .arg(parsed.offset));
     // No catalogue nests deeper than a few levels; a deeper file is refused here, so that the
-    // decoding below may recurse safely. The walk itself keeps its own stack.
-    const auto firstElement = [](pugi::xml_node node) {
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-            if (child.type() == pugi::node_element)
-                return child;
-        return pugi::xml_node();
-    };
-    const auto nextElement = [](pugi::xml_node node) {
-        for (pugi::xml_node sibling = node.next_sibling(); sibling; sibling = sibling.next_sibling())
-            if (sibling.type() == pugi::node_element)
-                return sibling;
-        return pugi::xml_node();
-    };
-    const pugi::xml_node root = xml.document_element();
-    int depth = 0;
-    pugi::xml_node node = root;
-    while (node) {
-        if (const pugi::xml_node child = firstElement(node)) {
-            node = child;
-            if (++depth > MaxDepth)
-                return fail(QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
-            continue;
-        }
-        while (node != root) {
-            if (const pugi::xml_node next = nextElement(node)) {
-                node = next;
-                break;
+    // decoding below may recurse safely. pugixml's own walk keeps its own stack and runs inside the
+    // library, far quicker than stepping from node to node out here.
+    struct DepthCheck : pugi::xml_tree_walker
+    {
+        bool tooDeep = false;
+        bool for_each(pugi::xml_node &node) override
+        {
+            // The document element is at depth 0; text below the deepest element does not count.
+            if (depth() > MaxDepth && node.type() == pugi::node_element) {
+                tooDeep = true;
+                return false;
             }
-            node = node.parent();
-            --depth;
+            return true;
         }
-        if (node == root)
-            break;
-    }
+    } check;
+    xml.traverse(check);
+    if (check.tooDeep)
+        return fail(QStringLiteral("elements nested deeper than %1 levels").arg(MaxDepth));
     return true;
 }
 

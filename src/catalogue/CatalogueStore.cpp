@@ -11,6 +11,7 @@
 
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/SortTables.h"
+#include "text/PrimaryOrder.h"
 #include "text/Text.h"
 
 namespace Catalogue {
@@ -236,21 +237,62 @@ void group(Records &records, const QString &field, const QStringList &keys)
     }
 }
 
-// The order of a packaged file's records computed when the app was built, or null.
+// A row's sort field as the file's bytes, where it is one plain value (or none): what text() would
+// read, without making a text of it. False for a field read as text in parts, nested or cut.
+bool plainField(const Row &row, const char *field, bool fromEntry, QByteArrayView &key)
+{
+    const pugi::xml_node node = fromEntry && row.record != row.entry ? row.entry : row.record;
+    const char *value = "";
+    if (const pugi::xml_node element = node.child(field)) {
+        const pugi::xml_node only = element.first_child();
+        if (only) {
+            if (only.next_sibling() || (only.type() != pugi::node_pcdata && only.type() != pugi::node_cdata))
+                return false;
+            value = only.value();
+        }
+    } else if (const pugi::xml_attribute attribute = node.attribute(field)) {
+        value = attribute.value();
+    }
+    const size_t length = strnlen(value, size_t(MaxFieldLength) + 1);
+    if (length > size_t(MaxFieldLength))
+        return false;
+    key = QByteArrayView(value, qsizetype(length));
+    return true;
+}
+
+// The sort field of every row as the file's bytes, read while the rows are picked (the nodes are
+// then at hand), for ordering them without a text of each; given up at the first that is not plain.
+struct PlainKeys
+{
+    QByteArray field;
+    bool fromEntry = false;
+    bool plain = false;
+    std::vector<QByteArrayView> keys;
+
+    void add(const Row &row)
+    {
+        QByteArrayView key;
+        if (plain && (plain = plainField(row, field.constData(), fromEntry, key)))
+            keys.push_back(key);
+    }
+};
+
+// The order of a packaged file's records computed when the app was built, or null. Only bytes of a
+// size some table was made for are hashed.
 const std::vector<quint16> *sortTable(const QByteArray &bytes, const Query &query,
                                       std::optional<quint64> hash)
 {
-    if (!SortTables::available() || query.carry.contains(query.sortField))
+    if (!SortTables::available() || query.carry.contains(query.sortField)
+        || !SortTables::hasSize(quint64(bytes.size())))
         return nullptr;
     return SortTables::find(SortTables::Key{hash ? *hash : SortTables::hashOf(bytes), quint64(bytes.size()),
                                             query.entry, int(query.localisation), query.locale,
                                             query.sortField});
 }
 
-// Returns the sort field's text of each row in the new order, when it had to read them. keys: that
-// text of each row in the rows' order, when read with them (empty: read here).
+// Returns the sort field's text of each row in the new order, when it had to read them.
 QStringList sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash,
-                 QStringList keys = {})
+                 const PlainKeys &plain)
 {
     // The packaged files come with their order computed when the app was built.
     const std::vector<quint16> *table = sortTable(bytes, query, hash);
@@ -258,13 +300,19 @@ QStringList sort(Records &records, const QByteArray &bytes, const Query &query, 
         records.rows = Text::inOrder(records.rows, *table);
         return {};
     }
-    if (keys.size() != qsizetype(records.rows.size())) {
-        const QByteArray field = query.sortField.toUtf8();
-        keys.clear();
-        keys.reserve(qsizetype(records.rows.size()));
-        for (const Row &row : records.rows)
-            keys.append(text(records, row, field.constData()));
+    // Any other file by its values' bytes, where every one is plain and the quick order takes them.
+    if (plain.plain && plain.keys.size() == records.rows.size()) {
+        if (const std::optional<std::vector<int>> quick
+            = Text::PrimaryOrder::order(plain.keys, query.locale)) {
+            records.rows = Text::inOrder(records.rows, *quick);
+            return {};
+        }
     }
+    const QByteArray field = query.sortField.toUtf8();
+    QStringList keys;
+    keys.reserve(qsizetype(records.rows.size()));
+    for (const Row &row : records.rows)
+        keys.append(text(records, row, field.constData()));
     const std::vector<int> order = Text::order(keys, query.locale);
     records.rows = Text::inOrder(records.rows, order);
     return Text::inOrder(keys, order);
@@ -283,16 +331,14 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
 
     const QByteArray locale = query.locale.toUtf8();
     const QByteArray entryName = query.entry.toUtf8();
+    PlainKeys plain;
+    plain.field = query.sortField.toUtf8();
+    plain.fromEntry = carried(*records, plain.field.constData());
+    // Not for the bytes a build-time order may be for.
+    plain.plain = !query.sortField.isEmpty() && !SortTables::hasSize(quint64(bytes.size()));
     pugi::xml_node container = document->document_element();
     if (query.localisation == Localisation::Sections)
         container = container.child(locale.constData());
-    // A file the app has no order for is sorted by its records' text, read as each record is picked:
-    // its nodes are at hand then, where a second walk over a big file waits on memory for each.
-    if (!query.sortField.isEmpty() && !hash && SortTables::available())
-        hash = SortTables::hashOf(bytes);
-    const bool readKeys = !query.sortField.isEmpty() && !sortTable(bytes, query, hash);
-    const QByteArray sortName = query.sortField.toUtf8();
-    QStringList keys;
     for (pugi::xml_node entry = container.child(entryName.constData()); entry;
          entry = entry.next_sibling(entryName.constData())) {
         if (!hasContent(entry))
@@ -304,12 +350,11 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
                 continue; // no text of this language: left out
         }
         records->rows.push_back(Row{record, entry});
-        if (readKeys)
-            keys.append(text(*records, records->rows.back(), sortName.constData()));
+        plain.add(records->rows.back());
     }
     QStringList sortKeys;
     if (!query.sortField.isEmpty() && records->rows.size() > 1)
-        sortKeys = sort(*records, bytes, query, hash, std::move(keys));
+        sortKeys = sort(*records, bytes, query, hash, plain);
     if (!query.groupField.isEmpty())
         group(*records, query.groupField, query.groupField == query.sortField ? sortKeys : QStringList());
     return records;

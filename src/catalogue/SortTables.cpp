@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <cstring>
 
 #include "text/Text.h"
@@ -59,6 +60,17 @@ const Tables &tables()
     return loaded;
 }
 
+const QSet<quint64> &sizes()
+{
+    static const QSet<quint64> known = [] {
+        QSet<quint64> result;
+        for (auto it = tables().cbegin(); it != tables().cend(); ++it)
+            result.insert(it.key().size);
+        return result;
+    }();
+    return known;
+}
+
 } // namespace
 
 const QStringList &fields()
@@ -77,25 +89,37 @@ const QStringList &locales()
 
 quint64 hashOf(const QByteArray &bytes)
 {
-    // The same value in every run (qHash is seeded per process), and fast: a word at a time.
-    quint64 h = 0xCBF29CE484222325ull ^ quint64(bytes.size());
+    // The same value in every run (qHash is seeded per process), and fast: four words at a time, in
+    // four independent lanes that the processor works on side by side.
+    constexpr quint64 k = 0x9E3779B97F4A7C15ull;
+    quint64 lanes[4] = {0xCBF29CE484222325ull ^ quint64(bytes.size()), 0x84222325CBF29CE4ull,
+                        0x243F6A8885A308D3ull, 0x13198A2E03707344ull};
     const char *data = bytes.constData();
-    const qsizetype words = bytes.size() / 8;
-    for (qsizetype i = 0; i < words; ++i) {
-        quint64 w;
-        std::memcpy(&w, data + i * 8, 8);
-        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
+    const qsizetype blocks = bytes.size() / 32;
+    for (qsizetype i = 0; i < blocks; ++i) {
+        for (int lane = 0; lane < 4; ++lane) {
+            quint64 w;
+            std::memcpy(&w, data + i * 32 + lane * 8, 8);
+            quint64 h = (lanes[lane] ^ w) * k;
+            lanes[lane] = h ^ (h >> 29);
+        }
     }
-    for (qsizetype i = words * 8; i < bytes.size(); ++i) {
+    quint64 h = lanes[0];
+    for (int lane = 1; lane < 4; ++lane)
+        h = ((h ^ lanes[lane]) * k) ^ (h >> 31);
+    for (qsizetype i = blocks * 32; i < bytes.size(); ++i)
         h = (h ^ quint8(data[i])) * 0x100000001B3ull;
-    }
     return h ^ (h >> 32);
 }
 
 bool available()
 {
     return !tables().isEmpty();
+}
+
+bool hasSize(quint64 size)
+{
+    return sizes().contains(size);
 }
 
 const std::vector<quint16> *find(const Key &key)

@@ -29,6 +29,8 @@ quint64 hashOf(const QByteArray &bytes);
 
 // Whether the build has tables at all.
 bool available();
+// Whether it has one for a file of that many bytes: without one, no other file needs hashing.
+bool hasSize(quint64 size);
 
 // The positions, in order, of the rows a query selects from the file, or null without a table.
 const std::vector<quint16> *find(const Key &key);

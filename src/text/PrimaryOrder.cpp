@@ -40,7 +40,31 @@ struct Weight
     enum State : quint8 { Unknown, Simple, Declined };
     State state = Unknown;
     quint8 length = 0;
-    std::array<char, 14> bytes{};
+    std::array<char, 16> bytes{}; // 14 used: a key grows by the whole array, then is cut
+};
+
+// The first-level weights of every key, one after another, in a buffer that grows by doubling.
+struct KeyBuffer
+{
+    explicit KeyBuffer(size_t capacity)
+        : bytes(new char[capacity])
+        , size(capacity)
+    { }
+    std::unique_ptr<char[]> bytes; // left uninitialised: every byte read is written first
+    size_t size;
+    size_t used = 0;
+    // Room for at least n more bytes after the used ones.
+    char *room(size_t n)
+    {
+        if (used + n > size) {
+            const size_t larger = std::max(size * 2, used + n);
+            std::unique_ptr<char[]> moved(new char[larger]);
+            std::memcpy(moved.get(), bytes.get(), used);
+            bytes = std::move(moved);
+            size = larger;
+        }
+        return bytes.get() + used;
+    }
 };
 
 class Table
@@ -103,18 +127,41 @@ public:
     bool valid() const { return m_collator != nullptr; }
 
     // Appends the primary weights of a text, or returns false for a character left to the collator.
-    bool appendPrimaries(const QString &text, std::vector<char> &key)
+    bool appendPrimaries(const QString &text, KeyBuffer &key)
     {
         for (const QChar c : text) {
-            const int slot = slotOf(c.unicode());
-            if (slot < 0)
+            if (!appendUnit(c.unicode(), key))
                 return false;
-            Weight &weight = m_weights[size_t(slot)];
-            if (weight.state == Weight::Unknown)
-                compute(c.unicode(), weight);
-            if (weight.state == Weight::Declined)
+        }
+        return true;
+    }
+
+    // The same for UTF-8 bytes; bytes that are not UTF-8 (which a text would hold as replacement
+    // characters) are left to the collator too.
+    bool appendPrimaries(QByteArrayView utf8, KeyBuffer &key)
+    {
+        const auto *byte = reinterpret_cast<const uchar *>(utf8.data());
+        const auto *end = byte + utf8.size();
+        while (byte < end) {
+            char32_t unit = *byte;
+            if (unit < 0x80) {
+                ++byte;
+            } else if ((unit & 0xE0) == 0xC0 && end - byte >= 2 && (byte[1] & 0xC0) == 0x80) {
+                unit = ((unit & 0x1F) << 6) | (byte[1] & 0x3F);
+                if (unit < 0x80)
+                    return false; // an overlong form
+                byte += 2;
+            } else if ((unit & 0xF0) == 0xE0 && end - byte >= 3 && (byte[1] & 0xC0) == 0x80
+                       && (byte[2] & 0xC0) == 0x80) {
+                unit = ((unit & 0x0F) << 12) | ((byte[1] & 0x3F) << 6) | (byte[2] & 0x3F);
+                if (unit < 0x800)
+                    return false;
+                byte += 3;
+            } else {
+                return false; // beyond the table anyway, or not UTF-8
+            }
+            if (!appendUnit(char16_t(unit), key))
                 return false;
-            key.insert(key.end(), weight.bytes.data(), weight.bytes.data() + weight.length);
         }
         return true;
     }
@@ -122,6 +169,22 @@ public:
     QMutex mutex;
 
 private:
+    bool appendUnit(char16_t unit, KeyBuffer &key)
+    {
+        const int slot = slotOf(unit);
+        if (slot < 0)
+            return false;
+        Weight &weight = m_weights[size_t(slot)];
+        if (weight.state == Weight::Unknown)
+            compute(unit, weight);
+        if (weight.state == Weight::Declined)
+            return false;
+        // A copy of a fixed size, which the compiler makes two moves, rather than one of the length.
+        std::memcpy(key.room(weight.bytes.size()), weight.bytes.data(), weight.bytes.size());
+        key.used += weight.length;
+        return true;
+    }
+
     // A character's collation elements, one at a time: their primary parts, trailing zero bytes
     // left out, are what the character adds to the first level of a key.
     void compute(char16_t unit, Weight &weight)
@@ -140,14 +203,14 @@ private:
             const char high = char(primary >> 8);
             const char low = char(primary & 0xff);
             if (high != 0) {
-                if (length + 1 > int(weight.bytes.size())) {
+                if (length + 1 > 14) {
                     fits = false;
                     break;
                 }
                 weight.bytes[length++] = high;
             }
             if (low != 0) {
-                if (length + 1 > int(weight.bytes.size())) {
+                if (length + 1 > 14) {
                     fits = false;
                     break;
                 }
@@ -178,84 +241,125 @@ Table *tableFor(const QString &localeCode)
 
 } // namespace
 
-std::optional<std::vector<int>> order(const QStringList &keys, const QString &localeCode)
+namespace {
+
+// Orders count keys by their first-level weights, which appendKey(i, weights) appends (false: a
+// character the table does not cover), then ties by the collator on textOf(i).
+template<typename AppendKey, typename TextOf>
+std::optional<std::vector<int>> orderBy(size_t count, const QString &localeCode, AppendKey appendKey,
+                                        TextOf textOf)
 {
     Table *table = tableFor(localeCode);
     if (!table->valid())
         return std::nullopt;
     // Every key's weights in one buffer: key i is bytes [starts[i], starts[i + 1]).
-    std::vector<char> weights;
-    weights.reserve(size_t(keys.size()) * 48);
-    std::vector<size_t> starts(size_t(keys.size()) + 1);
+    KeyBuffer buffer(count * 64 + 16);
+    std::vector<size_t> starts(count + 1);
     {
         QMutexLocker locker(&table->mutex);
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            starts[size_t(i)] = weights.size();
-            if (!table->appendPrimaries(keys[i], weights))
+        for (size_t i = 0; i < count; ++i) {
+            starts[i] = buffer.used;
+            if (!appendKey(i, *table, buffer))
                 return std::nullopt;
         }
-        starts.back() = weights.size();
+        starts.back() = buffer.used;
     }
-    // Compares two keys from a byte both are known to share everything before.
-    auto compareFirst = [&](int a, int b, size_t from) {
-        const size_t lengthA = starts[size_t(a) + 1] - starts[size_t(a)];
-        const size_t lengthB = starts[size_t(b) + 1] - starts[size_t(b)];
-        const size_t common = std::min(lengthA, lengthB);
-        const int result = common > from
-            ? std::memcmp(weights.data() + starts[size_t(a)] + from,
-                          weights.data() + starts[size_t(b)] + from, common - from)
-            : 0;
-        if (result != 0)
-            return result;
-        return lengthA < lengthB ? -1 : (lengthA > lengthB ? 1 : 0);
-    };
+    const char *weights = buffer.bytes.get();
 
     // Names equal at the first level are told apart by the collator itself, as the full order does;
     // the collator is made only when there are such names.
     std::optional<QCollator> collator;
-    std::vector<std::unique_ptr<QCollatorSortKey>> full(size_t(keys.size()));
-    auto compareFull = [&](int a, int b) {
+    std::vector<std::unique_ptr<QCollatorSortKey>> full(count);
+    auto fullKey = [&](int i) -> const QCollatorSortKey & {
         if (!collator) {
             collator.emplace(QLocale(localeCode));
             collator->setNumericMode(false);
             collator->setCaseSensitivity(Qt::CaseSensitive);
         }
-        for (int i : {a, b}) {
-            if (!full[size_t(i)])
-                full[size_t(i)] = std::make_unique<QCollatorSortKey>(collator->sortKey(keys[i]));
-        }
-        return full[size_t(a)]->compare(*full[size_t(b)]);
+        if (!full[size_t(i)])
+            full[size_t(i)] = std::make_unique<QCollatorSortKey>(collator->sortKey(textOf(size_t(i))));
+        return *full[size_t(i)];
     };
 
-    // The first eight bytes of each key, as one number, settle most comparisons without memcmp.
+    // Eight bytes of a key from an offset, as one number (zero past its end: a weight byte is never
+    // zero, so a shorter key sorts before every longer one it begins).
     struct Entry
     {
         quint64 head;
         int position;
     };
-    std::vector<Entry> entries(size_t(keys.size()));
-    for (size_t i = 0; i < entries.size(); ++i) {
+    auto headOf = [&](int position, size_t offset) {
+        const size_t begin = starts[size_t(position)] + offset;
+        const size_t end = starts[size_t(position) + 1];
         quint64 head = 0;
-        const size_t length = starts[i + 1] - starts[i];
         for (size_t b = 0; b < 8; ++b)
-            head = (head << 8) | (b < length ? quint8(weights[starts[i] + b]) : 0);
-        entries[i] = Entry{head, int(i)};
+            head = (head << 8) | (begin + b < end ? quint8(weights[begin + b]) : 0);
+        return head;
+    };
+    std::vector<Entry> entries(count);
+    for (size_t i = 0; i < count; ++i)
+        entries[i] = Entry{headOf(int(i), 0), int(i)};
+
+    // Eight bytes at a time, most significant first: a range of keys is sorted by the bytes at its
+    // offset, and each run that shares them is sorted again by the next eight. A run whose keys end
+    // there is equal at the first level: the collator orders it, equal keys keep their input order.
+    struct Range
+    {
+        size_t begin, end, offset;
+    };
+    std::vector<Range> pending{{0, count, 0}};
+    while (!pending.empty()) {
+        const Range range = pending.back();
+        pending.pop_back();
+        const auto first = entries.begin() + qsizetype(range.begin);
+        const auto last = entries.begin() + qsizetype(range.end);
+        std::sort(first, last, [](const Entry &a, const Entry &b) { return a.head < b.head; });
+        for (auto run = first; run != last;) {
+            auto runEnd = run + 1;
+            while (runEnd != last && runEnd->head == run->head)
+                ++runEnd;
+            if (runEnd - run > 1) {
+                const size_t length = starts[size_t(run->position) + 1] - starts[size_t(run->position)];
+                if (length <= range.offset + 8) {
+                    std::sort(run, runEnd, [&](const Entry &a, const Entry &b) {
+                        const int result = fullKey(a.position).compare(fullKey(b.position));
+                        return result != 0 ? result < 0 : a.position < b.position;
+                    });
+                } else {
+                    const size_t offset = range.offset + 8;
+                    for (auto it = run; it != runEnd; ++it)
+                        it->head = headOf(it->position, offset);
+                    pending.push_back(
+                        Range{size_t(run - entries.begin()), size_t(runEnd - entries.begin()), offset});
+                }
+            }
+            run = runEnd;
+        }
     }
-    // Equal keys keep their input order: the position is the last word.
-    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        // Equal heads: the keys share their first eight bytes (a weight byte is never zero, so a
-        // shorter key's padding cannot equal a longer key's byte).
-        int result = compareFirst(a.position, b.position, 8);
-        if (result == 0)
-            result = compareFull(a.position, b.position);
-        return result != 0 ? result < 0 : a.position < b.position;
-    });
     std::vector<int> positions(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
         positions[i] = entries[i].position;
     return positions;
+}
+
+} // namespace
+
+std::optional<std::vector<int>> order(const QStringList &keys, const QString &localeCode)
+{
+    return orderBy(
+        size_t(keys.size()), localeCode,
+        [&](size_t i, Table &table, KeyBuffer &weights) {
+            return table.appendPrimaries(keys[qsizetype(i)], weights);
+        },
+        [&](size_t i) { return keys[qsizetype(i)]; });
+}
+
+std::optional<std::vector<int>> order(const std::vector<QByteArrayView> &keys, const QString &localeCode)
+{
+    return orderBy(
+        keys.size(), localeCode,
+        [&](size_t i, Table &table, KeyBuffer &weights) { return table.appendPrimaries(keys[i], weights); },
+        [&](size_t i) { return QString::fromUtf8(keys[i]); });
 }
 
 } // namespace Text::PrimaryOrder

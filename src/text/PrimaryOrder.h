@@ -10,6 +10,7 @@
 // table does not cover (beyond Latin Extended-B and the general punctuation, combining marks, a character
 // that begins one of the locale's contractions) is declined, and the caller uses the full collator for all of
 // it.
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,5 +21,8 @@ namespace Text::PrimaryOrder {
 // Positions of keys in ascending order for a locale code ("pt_BR"), or no value when a key holds a
 // character the table does not cover.
 std::optional<std::vector<int>> order(const QStringList &keys, const QString &localeCode);
+// The same for keys as UTF-8 bytes, ordered as their text would be, without making the texts (but
+// for the keys the collator has to compare); bytes that are not UTF-8 are declined.
+std::optional<std::vector<int>> order(const std::vector<QByteArrayView> &keys, const QString &localeCode);
 
 } // namespace Text::PrimaryOrder

@@ -99,6 +99,21 @@ private slots:
             << int(Localisation::None) << "pt_BR"
             << "n"
             << "n" << QStringList{"10", "9"};
+        // The sort reads a plain value straight from the file's bytes, anything else as text: both in
+        // one order.
+        QTest::newRow("sorted by plain values of every form")
+            << QByteArray("<items><item><n>Zé</n></item><item><n><![CDATA[Ana]]></n></item>"
+                          "<item n=\"Bia\"><x>1</x></item><item><n>Ca&amp;ro</n></item><item><x>2</x></item>"
+                          "<item><n/></item></items>")
+            << int(Localisation::None) << "pt_BR"
+            << "n"
+            << "n" << QStringList{"", "", "Ana", "Bia", "Ca&ro", "Zé"};
+        QTest::newRow("sorted with a value in parts and one holding elements")
+            << QByteArray("<items><item><n>Zo</n></item><item><n>B<![CDATA[ob]]></n></item>"
+                          "<item><n>Bo</n></item><item><n><x>A</x></n></item></items>")
+            << int(Localisation::None) << "pt_BR"
+            << "n"
+            << "n" << QStringList{"", "Bo", "Bob", "Zo"};
         QTest::newRow("a repeated field reads as its first text")
             << QByteArray("<items><item><n>one</n><n>two</n></item></items>") << int(Localisation::None)
             << "pt_BR"

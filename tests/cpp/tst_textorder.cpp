@@ -33,6 +33,16 @@ std::vector<int> collatorOrder(const QStringList &keys, const QString &localeCod
     return positions;
 }
 
+// The quick order of the same texts handed over as UTF-8 bytes.
+std::optional<std::vector<int>> utf8Order(const QStringList &keys, const QString &localeCode)
+{
+    std::vector<QByteArray> bytes;
+    for (const QString &key : keys)
+        bytes.push_back(key.toUtf8());
+    const std::vector<QByteArrayView> views(bytes.begin(), bytes.end());
+    return Text::PrimaryOrder::order(views, localeCode);
+}
+
 QStringList ordered(const QStringList &keys, const std::vector<int> &positions)
 {
     QStringList result;
@@ -149,6 +159,9 @@ private slots:
         QVERIFY(quick);
         QCOMPARE(ordered(keys, *quick), ordered(keys, collatorOrder(keys, locale)));
         QCOMPARE(ordered(keys, Text::order(keys, locale)), ordered(keys, collatorOrder(keys, locale)));
+        const std::optional<std::vector<int>> bytes = utf8Order(keys, locale);
+        QVERIFY(bytes);
+        QCOMPARE(*bytes, *quick);
     }
 
     void declined_data()
@@ -168,6 +181,8 @@ private slots:
         QFETCH(QString, text);
         const QStringList keys{QStringLiteral("Zeta"), text, QStringLiteral("alfa"), QStringLiteral("Beta")};
         QVERIFY(!Text::PrimaryOrder::order(keys, QStringLiteral("pt_BR")));
+        if (QString::fromUtf8(text.toUtf8()) == text) // a lone surrogate has no UTF-8 form
+            QVERIFY(!utf8Order(keys, QStringLiteral("pt_BR")));
         QCOMPARE(ordered(keys, Text::order(keys, QStringLiteral("pt_BR"))),
                  ordered(keys, collatorOrder(keys, QStringLiteral("pt_BR"))));
     }
@@ -192,12 +207,34 @@ private slots:
                 const QStringList expected = ordered(keys, collatorOrder(keys, code));
                 if (const std::optional<std::vector<int>> quick = Text::PrimaryOrder::order(keys, code)) {
                     QCOMPARE(ordered(keys, *quick), expected);
+                    const std::optional<std::vector<int>> bytes = utf8Order(keys, code);
+                    QVERIFY(bytes);
+                    QCOMPARE(*bytes, *quick);
                     ++answered;
                 }
                 QCOMPARE(ordered(keys, Text::order(keys, code)), expected);
             }
         }
         QCOMPARE(answered, 3 * 150);
+    }
+
+    // Bytes that are not UTF-8 have no text to order by here: the caller reads them as text.
+    void notUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("lone continuation byte") << QByteArray("caf\x80");
+        QTest::newRow("cut sequence") << QByteArray("caf\xC3");
+        QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF");
+        QTest::newRow("overlong three bytes") << QByteArray("a\xE0\x80\xAF");
+        QTest::newRow("latin-1 byte") << QByteArray("Jatob\xE1");
+    }
+
+    void notUtf8()
+    {
+        QFETCH(QByteArray, bytes);
+        const QByteArray alfa("alfa");
+        const std::vector<QByteArrayView> keys{alfa, bytes};
+        QVERIFY(!Text::PrimaryOrder::order(keys, QStringLiteral("pt_BR")));
     }
 
     // Equal texts keep the order they came in.

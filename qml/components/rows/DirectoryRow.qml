@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlavia
 
@@ -45,14 +46,14 @@ Item {
             width: card.width - 32
             spacing: 6
 
-            // Each line gets its entry and the row's record through the model, so a row handed another
-            // record rebuilds its lines from that record alone.
+            // One line per entry, each bound to the row's record: a row handed another record shows
+            // that record's lines alone. Counted, not mapped, so that no script list is made per row.
             Repeater {
-                model: row.fields.map(function (entry) { return { entry: entry, record: row.record } })
+                model: row.fields.length
                 delegate: DirectoryLine {
-                    required property var modelData
-                    record: modelData.record
-                    entry: modelData.entry
+                    required property int index
+                    record: row.record
+                    entry: row.fields[index]
                     captionWidth: Math.min(110, Math.round(width * 0.28))
                 }
             }

@@ -46,7 +46,15 @@ Screen {
             Orlavia.stack.prepare(menu.targetOf(index), menu.screenDataFor(index))
         }
     }
-    onCreationComplete: if (prepareEntries) preparation.start()
+    onCreationComplete: {
+        if (!prepareEntries || !Orlavia.stack)
+            return
+        // The entries' screens start compiling at once, off the interface thread: a tap before
+        // their preparation below finds them compiled.
+        for (let i = 0; i < table.length; ++i)
+            Orlavia.stack.preload(targetOf(i))
+        preparation.start()
+    }
 
     function initData() {
         const rows = entryIcon === "" ? table
