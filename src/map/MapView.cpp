@@ -19,6 +19,9 @@ constexpr double cacheFactor = 2.0; // the street picture spans twice the view e
 constexpr qreal tapSlop = 10;
 constexpr qint64 doubleTapMs = 320;
 constexpr qreal groupDistance = 26; // pins closer than this (item pixels) gather in a group
+constexpr qreal mixDistance = 30; // groups of different kinds closer than this gather in one
+constexpr int mixedKind = 0x100; // a group of places of several kinds
+constexpr qreal sideBySide = 24; // lone pins on one spot stand this far apart
 
 QColor kindColour(int kind)
 {
@@ -31,6 +34,8 @@ QColor kindColour(int kind)
         return QColor(0x1e, 0x7f, 0xd6);
     case Place::TourStop:
         return QColor(0xe8, 0x9a, 0x10);
+    case mixedKind:
+        return QColor(0x3d, 0x44, 0x51);
     default:
         return QColor(0xb7, 0x1c, 0x1c);
     }
@@ -586,6 +591,43 @@ QList<MapView::Pin> MapView::layoutPins() const
         }
         if (!joined)
             pins.append({at, row, int(p->kind), 1});
+    }
+    // Where places of different kinds still crowd each other (the city seen whole), they gather in
+    // one group of several kinds rather than lie in a heap of overlapping groups.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (qsizetype i = 0; i < pins.size() && !merged; ++i) {
+            for (qsizetype j = i + 1; j < pins.size(); ++j) {
+                Pin &a = pins[i];
+                const Pin &b = pins[j];
+                if (a.row == m_selected || b.row == m_selected || (a.count == 1 && b.count == 1)
+                    || std::hypot(a.at.x() - b.at.x(), a.at.y() - b.at.y()) >= mixDistance)
+                    continue;
+                a.count += b.count;
+                if (a.kind != b.kind)
+                    a.kind = mixedKind;
+                pins.remove(j);
+                merged = true;
+                break;
+            }
+        }
+    }
+    // Lone pins on one spot (a cathedral that is an attraction, a route's venue and a tour stop) stand
+    // side by side, each one reachable.
+    for (qsizetype i = 0; i < pins.size(); ++i) {
+        if (pins[i].count > 1)
+            continue;
+        QList<qsizetype> spot{i};
+        for (qsizetype j = i + 1; j < pins.size(); ++j) {
+            if (pins[j].count == 1
+                && std::hypot(pins[j].at.x() - pins[i].at.x(), pins[j].at.y() - pins[i].at.y()) < 3)
+                spot.append(j);
+        }
+        if (spot.size() < 2)
+            continue;
+        const QPointF at = pins[i].at;
+        for (qsizetype k = 0; k < spot.size(); ++k)
+            pins[spot[k]].at = at + QPointF((k - (spot.size() - 1) / 2.0) * sideBySide, 0);
     }
     // Southern pins over northern ones, the selected one over all.
     std::stable_sort(pins.begin(), pins.end(), [this](const Pin &a, const Pin &b) {
