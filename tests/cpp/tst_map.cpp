@@ -233,6 +233,32 @@ private slots:
         }
     }
 
+    // A place listed in three catalogues (an attraction, a route's venue, a tour stop) has three pins on
+    // one spot: each stands where a finger reaches it.
+    void pinsOnOneSpotEachReachable()
+    {
+        QQuickWindow window;
+        MapView view(window.contentItem());
+        view.setSize(QSizeF(480, 800));
+        PlaceList places;
+        places.setPackageRoot(QStringLiteral(ORLAVIA_SOURCE_DIR "/"));
+        places.setLocale(QStringLiteral("pt_BR"));
+        view.setPlaces(&places);
+        QSet<int> cathedral;
+        for (int i = 0; i < places.count(); ++i) {
+            if (places.place(i)->name == QLatin1String("Catedral de Santa Luzia"))
+                cathedral.insert(i);
+        }
+        QCOMPARE(cathedral.size(), 3);
+        const Place *p = places.place(*cathedral.begin());
+        view.centerOn(p->at.lat, p->at.lon, 0.9);
+        const QPointF tip = view.itemPoint(p->at.lat, p->at.lon);
+        QSet<int> reached;
+        for (qreal x = tip.x() - 50; x <= tip.x() + 50; x += 2)
+            reached.insert(view.pinAt(x, tip.y() - 26));
+        QVERIFY2(reached.contains(cathedral), "every pin of the spot answers a tap somewhere");
+    }
+
     // A map opened again on a view shown before starts from that view's named picture; any other view
     // (another place, zoom or size) is drawn anew, never from a picture of somewhere else.
     void openingPictureOnlyForTheSameView_data()
