@@ -1,5 +1,6 @@
 // Times, in the running app at 480 x 800 with the software renderer, the push of the city map screen
-// up to the first frame that shows the map (the first push cold, then the median of the later ones),
+// up to the first frame that shows the map: the first push cold, the median of later pushes on the
+// city centre (the view a map opened on before), and the median of pushes on places no map showed yet,
 // and the interface thread's own work per frame (processor time from one frame's swap to the next)
 // while a finger pans the map and while the wheel zooms it, one step a frame.
 //
@@ -97,9 +98,9 @@ int main(int argc, char *argv[])
     QTimer wake;
     wake.start(100);
     const int pushes = argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
-    std::vector<double> pushMs;
     QQuickItem *map = nullptr;
-    for (int round = 0; round < pushes; ++round) {
+    // From the push to the first frame that shows the map.
+    auto timePush = [&](const QVariant &data) -> double {
         double shown = -1;
         QElapsedTimer clock;
         QMetaObject::Connection c = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
@@ -111,21 +112,44 @@ int main(int argc, char *argv[])
             }
         });
         clock.start();
-        app.push(QStringLiteral("MapaCidadeView"));
+        app.push(QStringLiteral("MapaCidadeView"), data);
         while (shown < 0 && clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(c);
-        if (shown < 0) {
-            std::fprintf(stderr, "no map shown\n");
-            return 1;
-        }
-        pushMs.push_back(shown);
         settle(150);
-        if (round + 1 < pushes) {
+        return shown;
+    };
+    // The city map on the city centre, again and again: from the second push on its opening picture
+    // is known.
+    std::vector<double> again;
+    for (int round = 0; round < pushes; ++round) {
+        if (round > 0) {
             app.pop();
             settle(50);
         }
+        const double ms = timePush({});
+        if (ms < 0) {
+            std::fprintf(stderr, "no map shown\n");
+            return 1;
+        }
+        again.push_back(ms);
     }
+    // Maps on places no map opened on before (as a place's map link opens it): drawn from nothing.
+    std::vector<double> fresh;
+    for (int round = 0; round < pushes; ++round) {
+        app.pop();
+        settle(50);
+        const double ms = timePush(QVariantMap{{QStringLiteral("latitude"), -15.80 + 0.004 * round},
+                                               {QStringLiteral("longitude"), -47.93 + 0.003 * round}});
+        if (ms < 0) {
+            std::fprintf(stderr, "no map shown\n");
+            return 1;
+        }
+        fresh.push_back(ms);
+    }
+    app.pop();
+    settle(50);
+    timePush({});
     if (!map)
         return 1;
     settle(300);
@@ -156,11 +180,20 @@ int main(int argc, char *argv[])
         QCoreApplication::sendEvent(window, &e);
     });
 
+    const double againMs = median(std::vector<double>(again.begin() + 1, again.end()));
+    const double freshMs = median(fresh);
     std::printf("push of the city map screen to its first map frame (480 x 800, software renderer):\n");
-    std::printf("  first (cold) push:          %.2f ms\n", pushMs.front());
-    std::printf("  median of %2zu later pushes:  %.2f ms (goal <= 30 ms)\n", pushMs.size() - 1,
-                median(std::vector<double>(pushMs.begin() + 1, pushMs.end())));
+    std::printf("  first (cold) push:                          %.2f ms\n", again.front());
+    std::printf("  median of %2zu later pushes on the centre:    %.2f ms (goal <= 30 ms)\n", again.size() - 1,
+                againMs);
+    std::printf("  median of %2zu pushes on places never shown:  %.2f ms (goal <= 30 ms)\n", fresh.size(),
+                freshMs);
     report("panning", pan);
     report("zooming", zoom);
+    std::printf("RESULT map_first_frame_cold %.2f ms goal <= 30\n", again.front());
+    std::printf("RESULT map_first_frame_again %.2f ms goal <= 30\n", againMs);
+    std::printf("RESULT map_first_frame_new_place %.2f ms goal <= 30\n", freshMs);
+    std::printf("RESULT map_pan_frame_95th %.2f ms goal <= 4\n", percentile(pan, 0.95));
+    std::printf("RESULT map_zoom_frame_95th %.2f ms goal <= 4\n", percentile(zoom, 0.95));
     return 0;
 }

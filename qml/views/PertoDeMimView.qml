@@ -134,6 +134,7 @@ Screen {
             required property string section
             required property int kind
             required property string distanceText
+            required property int number
             objectName: "row_" + index
             width: ListView.view.width
             height: Math.max(64, texts.height + 24)
@@ -146,6 +147,7 @@ Screen {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 kind: row.kind
+                number: row.number
             }
             Column {
                 id: texts

@@ -3,7 +3,8 @@ import QtQuick
 import Orlavia
 
 // The itineraries and venues of one themed route, in the current language: ordered by name, except the
-// leisure route, which keeps the order of its file (see CatalogueRegistry).
+// leisure route, which keeps the order of its file (see CatalogueRegistry). A venue shows its distance
+// once the visitor's position is known.
 Screen {
     id: view
     title: screenData && screenData.sectionTitle ? screenData.sectionTitle : qsTrId("ROTEIROS")
@@ -13,7 +14,14 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        fields: ["titulo"]
+        fields: ["titulo", "mapa"]
+    }
+
+    // Watched while the list is on show and the app in the foreground.
+    LocationWatch {
+        id: watch
+        objectName: "watch"
+        shown: Orlavia.stack ? Orlavia.stack.currentItem === view : true
     }
 
     ListView {
@@ -25,19 +33,25 @@ Screen {
         bottomMargin: 12
         model: xmlData.records
         delegate: ChevronRow {
+            id: row
             required property string titulo
+            required property string mapa
             required property int index
             objectName: "row_" + index
             text: titulo
+            detail: distance.text
             onClicked: view.openItem(index)
+            LinkDistance { id: distance; link: row.mapa; watch: watch; locale: Orlavia.locale }
         }
     }
 
     onInitialize: {
         if (screenData && screenData.xmlFile) {
             xmlData.catalogue = screenData.xmlFile
+            xmlData.carry = ["mapa"] // the venues' map links sit beside their languages
             xmlData.send()
         }
+        watch.source = Orlavia.createLocationSource(view)
     }
 
     function openItem(index) {

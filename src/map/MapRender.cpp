@@ -85,7 +85,7 @@ LineStyle styleOf(K kind)
 
 } // namespace
 
-void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom)
+void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom, bool names)
 {
     const qreal dpr = picture.devicePixelRatio();
     const QSizeF size = QSizeF(picture.size()) / dpr;
@@ -139,10 +139,13 @@ void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom)
     border.setDashPattern({6, 4});
     p.setPen(border);
     p.setBrush(Qt::NoBrush);
+    // All in one stroke: the dash pattern is laid along one path rather than set up per border.
+    QPainterPath borders;
     for (const MapFeature &l : map.lines) {
         if (l.kind == K::Border && l.bounds.intersects(view))
-            p.drawPolyline(polygon(l));
+            borders.addPolygon(polygon(l));
     }
+    p.drawPath(borders);
 
     // Streets: casings first, then fills, minor to major, so crossings join cleanly.
     const K order[] = {K::Path, K::Street, K::Avenue, K::Axis};
@@ -181,6 +184,9 @@ void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom)
         if (view.contains(s.points[0]))
             p.drawEllipse(t.map(s.points[0]), stationR, stationR);
     }
+
+    if (!names)
+        return;
 
     // Names: the most important first; each one only where it collides with none placed before.
     Labels labels{{}, frame.adjusted(2, 2, -2, -2)};

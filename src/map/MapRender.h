@@ -7,8 +7,9 @@
 struct MapData;
 
 // The picture's centre is the plane point `center`; `zoom` is picture pixels per metre before the
-// device pixel ratio of the picture.
-void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom);
+// device pixel ratio of the picture. Without names only the ground, streets and metro are drawn: the
+// names' placement is most of the work.
+void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom, bool names = true);
 
 // Map colours shared with the view's own drawing.
 namespace MapColours {

@@ -1,6 +1,7 @@
 #include "map/MapView.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -18,6 +19,9 @@ constexpr double cacheFactor = 2.0; // the street picture spans twice the view e
 constexpr qreal tapSlop = 10;
 constexpr qint64 doubleTapMs = 320;
 constexpr qreal groupDistance = 26; // pins closer than this (item pixels) gather in a group
+constexpr qreal mixDistance = 30; // groups of different kinds closer than this gather in one
+constexpr int mixedKind = 0x100; // a group of places of several kinds
+constexpr qreal sideBySide = 24; // lone pins on one spot stand this far apart
 
 QColor kindColour(int kind)
 {
@@ -30,6 +34,8 @@ QColor kindColour(int kind)
         return QColor(0x1e, 0x7f, 0xd6);
     case Place::TourStop:
         return QColor(0xe8, 0x9a, 0x10);
+    case mixedKind:
+        return QColor(0x3d, 0x44, 0x51);
     default:
         return QColor(0xb7, 0x1c, 0x1c);
     }
@@ -116,6 +122,93 @@ void drawGroup(QPainter &p, QPointF at, int kind, int count)
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(count));
+}
+
+// Pins and groups are drawn once per look into small pictures that every frame then only places:
+// antialiased curves cost far more than copying their pixels, and a map shows dozens of them.
+class Sprites
+{
+public:
+    static constexpr qreal pinLeft = 18, pinTop = 52, pinWidth = 36, pinHeight = 58; // the tip's point
+    static constexpr qreal groupSize = 36;
+
+    const QImage &pin(int kind, bool selected, const QString &text, qreal dpr)
+    {
+        const QString key = QStringLiteral("p%1|%2|%3|%4").arg(kind).arg(selected).arg(text).arg(dpr);
+        return sprite(key, QSizeF(pinWidth, pinHeight), dpr,
+                      [&](QPainter &p) { drawPin(p, QPointF(pinLeft, pinTop), kind, selected, text); });
+    }
+    const QImage &group(int kind, int count, qreal dpr)
+    {
+        const QString key = QStringLiteral("g%1|%2|%3").arg(kind).arg(count).arg(dpr);
+        return sprite(key, QSizeF(groupSize, groupSize), dpr,
+                      [&](QPainter &p) { drawGroup(p, QPointF(groupSize / 2, groupSize / 2), kind, count); });
+    }
+
+private:
+    template<typename Draw> const QImage &sprite(const QString &key, QSizeF size, qreal dpr, Draw draw)
+    {
+        auto found = m_images.constFind(key);
+        if (found != m_images.cend())
+            return *found;
+        if (m_images.size() > 400) // group counts are few; this only bounds the odd case
+            m_images.clear();
+        QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+        p.end();
+        return *m_images.insert(key, image);
+    }
+    QHash<QString, QImage> m_images;
+};
+
+Sprites &sprites()
+{
+    static Sprites instance; // the interface thread's only
+    return instance;
+}
+
+// The named pictures of the views maps opened on, cropped to the view: a map opened again where one
+// opened before (the city map on its centre, a place's map on the place) shows its names from its
+// first frame. Two views of the screen's size, a megabyte or two each.
+struct OpeningPicture
+{
+    QPointF center;
+    double zoom;
+    QImage picture;
+};
+
+QList<OpeningPicture> &openingPictures()
+{
+    static QList<OpeningPicture> pictures; // the interface thread's only
+    return pictures;
+}
+
+const QImage *openingPicture(QPointF center, double zoom, QSize pixels, qreal dpr)
+{
+    for (const OpeningPicture &o : std::as_const(openingPictures())) {
+        if (o.center == center && o.zoom == zoom && o.picture.size() == pixels
+            && o.picture.devicePixelRatio() == dpr)
+            return &o.picture;
+    }
+    return nullptr;
+}
+
+void keepOpeningPicture(QPointF center, double zoom, const QImage &picture)
+{
+    QList<OpeningPicture> &pictures = openingPictures();
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].center == center && pictures[i].zoom == zoom) {
+            pictures.remove(i);
+            break;
+        }
+    }
+    pictures.prepend({center, zoom, picture});
+    while (pictures.size() > 2)
+        pictures.removeLast();
 }
 
 double niceLength(double metres)
@@ -358,6 +451,7 @@ void MapView::viewMoved()
         requestRender(true);
     else if (std::abs(ratio - 1) > 0.01)
         m_settle.start();
+    updateSettled();
 }
 
 void MapView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -368,11 +462,13 @@ void MapView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometr
     emit limitsChanged();
     if (newGeometry.width() > 0 && newGeometry.height() > 0) {
         m_cache = QImage();
+        m_cacheNamed = false;
         viewMoved();
+        updateSettled();
     }
 }
 
-void MapView::renderNow(double factor)
+void MapView::renderNow(double factor, bool names)
 {
     if (width() <= 0 || height() <= 0)
         return;
@@ -380,14 +476,27 @@ void MapView::renderNow(double factor)
     QImage picture(QSize(int(std::ceil(width() * factor * dpr)), int(std::ceil(height() * factor * dpr))),
                    QImage::Format_RGB32);
     picture.setDevicePixelRatio(dpr);
-    renderMap(m_map, picture, m_center, m_zoom);
-    const bool first = m_cache.isNull();
+    renderMap(m_map, picture, m_center, m_zoom, names);
     m_cache = picture;
     m_cacheCenter = m_center;
     m_cacheZoom = m_zoom;
-    if (first)
+    m_cacheNamed = names;
+    if (names && !m_ready) {
+        m_ready = true;
         emit readyChanged();
+    }
     update();
+    updateSettled();
+}
+
+void MapView::updateSettled()
+{
+    const bool now
+        = m_cacheNamed && !m_rendering && !m_settle.isActive() && std::abs(m_zoom / m_cacheZoom - 1) <= 0.01;
+    if (now == m_settledNow)
+        return;
+    m_settledNow = now;
+    emit settledChanged();
 }
 
 void MapView::requestRender(bool now)
@@ -406,6 +515,7 @@ void MapView::startRender()
         return;
     m_rendering = true;
     m_renderAgain = false;
+    updateSettled();
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize size(int(std::ceil(width() * cacheFactor * dpr)),
                      int(std::ceil(height() * cacheFactor * dpr)));
@@ -427,9 +537,27 @@ void MapView::startRender()
                 self->m_cache = picture;
                 self->m_cacheCenter = center;
                 self->m_cacheZoom = zoom;
+                self->m_cacheNamed = true;
+                if (self->m_opening && self->m_opening->first == center && self->m_opening->second == zoom) {
+                    const QSize shown(int(std::ceil(self->width() * dpr)),
+                                      int(std::ceil(self->height() * dpr)));
+                    if (picture.width() >= shown.width() && picture.height() >= shown.height()) {
+                        const QPoint from((picture.width() - shown.width()) / 2,
+                                          (picture.height() - shown.height()) / 2);
+                        QImage crop = picture.copy(QRect(from, shown));
+                        crop.setDevicePixelRatio(dpr);
+                        keepOpeningPicture(center, zoom, crop);
+                    }
+                }
+                self->m_opening.reset();
+                if (!self->m_ready) {
+                    self->m_ready = true;
+                    emit self->readyChanged();
+                }
                 self->update();
                 if (self->m_renderAgain)
                     self->startRender();
+                self->updateSettled();
             },
             Qt::QueuedConnection);
     });
@@ -464,6 +592,43 @@ QList<MapView::Pin> MapView::layoutPins() const
         if (!joined)
             pins.append({at, row, int(p->kind), 1});
     }
+    // Where places of different kinds still crowd each other (the city seen whole), they gather in
+    // one group of several kinds rather than lie in a heap of overlapping groups.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (qsizetype i = 0; i < pins.size() && !merged; ++i) {
+            for (qsizetype j = i + 1; j < pins.size(); ++j) {
+                Pin &a = pins[i];
+                const Pin &b = pins[j];
+                if (a.row == m_selected || b.row == m_selected || (a.count == 1 && b.count == 1)
+                    || std::hypot(a.at.x() - b.at.x(), a.at.y() - b.at.y()) >= mixDistance)
+                    continue;
+                a.count += b.count;
+                if (a.kind != b.kind)
+                    a.kind = mixedKind;
+                pins.remove(j);
+                merged = true;
+                break;
+            }
+        }
+    }
+    // Lone pins on one spot (a cathedral that is an attraction, a route's venue and a tour stop) stand
+    // side by side, each one reachable.
+    for (qsizetype i = 0; i < pins.size(); ++i) {
+        if (pins[i].count > 1)
+            continue;
+        QList<qsizetype> spot{i};
+        for (qsizetype j = i + 1; j < pins.size(); ++j) {
+            if (pins[j].count == 1
+                && std::hypot(pins[j].at.x() - pins[i].at.x(), pins[j].at.y() - pins[i].at.y()) < 3)
+                spot.append(j);
+        }
+        if (spot.size() < 2)
+            continue;
+        const QPointF at = pins[i].at;
+        for (qsizetype k = 0; k < spot.size(); ++k)
+            pins[spot[k]].at = at + QPointF((k - (spot.size() - 1) / 2.0) * sideBySide, 0);
+    }
     // Southern pins over northern ones, the selected one over all.
     std::stable_sort(pins.begin(), pins.end(), [this](const Pin &a, const Pin &b) {
         if ((a.row == m_selected) != (b.row == m_selected))
@@ -493,9 +658,21 @@ void MapView::paint(QPainter *painter)
     ++m_frames;
     QPainter &p = *painter;
     if (m_cache.isNull()) {
-        // The first frame draws what it shows in place (never a blank view); the picture with room
-        // around for panning follows from the worker.
-        renderNow(1.0);
+        // The first frame draws what it shows in place (never a blank view) but the names, unless a map
+        // opened here before; the named picture with room around for panning follows from the worker.
+        const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+        const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+        m_opening = {m_center, m_zoom};
+        if (const QImage *kept = openingPicture(m_center, m_zoom, pixels, dpr)) {
+            m_cache = *kept;
+            m_cacheCenter = m_center;
+            m_cacheZoom = m_zoom;
+            m_cacheNamed = true;
+            m_ready = true;
+            emit readyChanged();
+        } else {
+            renderNow(1.0, false);
+        }
         requestRender(true);
     }
     if (!m_cache.isNull()) {
@@ -522,21 +699,24 @@ void MapView::paint(QPainter *painter)
         p.drawEllipse(at, 7.5, 7.5);
     }
 
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QPointF pinOffset(Sprites::pinLeft, Sprites::pinTop);
     const QList<Pin> pins = layoutPins();
     for (const Pin &pin : pins) {
         if (pin.count > 1) {
-            drawGroup(p, pin.at, pin.kind, pin.count);
+            const QPointF half(Sprites::groupSize / 2, Sprites::groupSize / 2);
+            p.drawImage(pin.at - half, sprites().group(pin.kind, pin.count, dpr));
         } else {
             QString text;
             if (pin.kind == Place::TourStop && m_places) {
                 const Place *place = m_places->place(pin.row);
                 text = place ? QString::number(place->row + 1) : QString();
             }
-            drawPin(p, pin.at, pin.kind, pin.row == m_selected, text);
+            p.drawImage(pin.at - pinOffset, sprites().pin(pin.kind, pin.row == m_selected, text, dpr));
         }
     }
     if (m_hasMarker)
-        drawPin(p, toItem(m_map.projection.toPlane(m_marker)), 0, true);
+        p.drawImage(toItem(m_map.projection.toPlane(m_marker)) - pinOffset, sprites().pin(0, true, {}, dpr));
 
     // Scale bar, bottom left.
     const double metres = niceLength(metresFor(110));

@@ -6,13 +6,18 @@
 // The streets and names are drawn into a picture of twice the view's size on a worker thread; a frame
 // only places that picture (shifted while panning, scaled while zooming) and draws the pins, so a frame
 // of a gesture costs the interface thread little whatever the map holds. The first frame draws the
-// picture in place, so the map never shows blank.
+// ground and streets in place without their names (placing names is most of a picture's work), so the
+// map never shows blank and shows soon after its push; the named picture follows from the worker. A map
+// opened again on a view shown before starts from that view's kept named picture. Pins are pictures
+// drawn once per look and placed each frame.
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "map/LinkPosition.h"
 
@@ -39,7 +44,10 @@ class MapView : public QQuickPaintedItem
     Q_PROPERTY(
         double positionLongitude READ positionLongitude WRITE setPositionLongitude NOTIFY positionChanged)
     Q_PROPERTY(double positionAccuracy READ positionAccuracy WRITE setPositionAccuracy NOTIFY positionChanged)
+    // The named picture has arrived once.
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    // The named picture of the view on show is drawn and no other is on its way (for screenshots).
+    Q_PROPERTY(bool settled READ settled NOTIFY settledChanged)
     // Frames drawn and how many of them drew the street picture on the interface thread.
     Q_PROPERTY(int framesPainted READ framesPainted NOTIFY framePainted)
 public:
@@ -74,7 +82,8 @@ public:
     void setPositionLongitude(double v);
     double positionAccuracy() const { return m_accuracy; }
     void setPositionAccuracy(double v);
-    bool ready() const { return !m_cache.isNull(); }
+    bool ready() const { return m_ready; }
+    bool settled() const { return m_settledNow; }
     int framesPainted() const { return m_frames; }
 
     // Centres on a position, at a zoom when one is given (>0).
@@ -95,7 +104,7 @@ public:
     Q_INVOKABLE double metresFor(double pixels) const { return pixels / m_zoom; }
 
     // Draws the street picture now, on the calling thread, `factor` times the view's size.
-    void renderNow(double factor = 2.0);
+    void renderNow(double factor = 2.0, bool names = true);
 
 signals:
     void viewChanged();
@@ -105,6 +114,7 @@ signals:
     void markerChanged();
     void positionChanged();
     void readyChanged();
+    void settledChanged();
     void framePainted();
     // A tap on a pin (row of the place list) or on the map elsewhere (row -1).
     void pinTapped(int row);
@@ -135,6 +145,7 @@ private:
     void startRender();
     void tap(QPointF at);
     void clampCenter();
+    void updateSettled();
 
     const MapData &m_map;
     QPointF m_center; // plane metres
@@ -150,6 +161,10 @@ private:
     QImage m_cache; // the street picture
     QPointF m_cacheCenter;
     double m_cacheZoom = 0;
+    bool m_cacheNamed = false;
+    bool m_ready = false;
+    bool m_settledNow = false;
+    std::optional<std::pair<QPointF, double>> m_opening; // the view the map opened on, until named
     bool m_rendering = false;
     bool m_renderAgain = false;
     QTimer m_settle; // a render once a zoom gesture rests

@@ -332,6 +332,8 @@ QVariant PlaceList::data(const QModelIndex &index, int role) const
         return distanceOf(*p);
     case DistanceTextRole:
         return m_fix ? formatDistance(distanceOf(*p), m_locale) : QString();
+    case NumberRole:
+        return p->kind == Place::TourStop ? p->row + 1 : 0;
     default:
         return {};
     }
@@ -339,9 +341,9 @@ QVariant PlaceList::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> PlaceList::roleNames() const
 {
-    return {{NameRole, "name"},         {DistrictRole, "district"},        {SectionRole, "section"},
-            {KindRole, "kind"},         {LatitudeRole, "latitude"},        {LongitudeRole, "longitude"},
-            {DistanceRole, "distance"}, {DistanceTextRole, "distanceText"}};
+    return {{NameRole, "name"},         {DistrictRole, "district"},         {SectionRole, "section"},
+            {KindRole, "kind"},         {LatitudeRole, "latitude"},         {LongitudeRole, "longitude"},
+            {DistanceRole, "distance"}, {DistanceTextRole, "distanceText"}, {NumberRole, "number"}};
 }
 
 QVariantMap PlaceList::get(int row) const

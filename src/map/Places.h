@@ -71,7 +71,8 @@ public:
         LatitudeRole,
         LongitudeRole,
         DistanceRole,
-        DistanceTextRole
+        DistanceTextRole,
+        NumberRole // a tour stop's number on the walk, 0 for other places
     };
     Q_ENUM(Role)
 
@@ -97,7 +98,8 @@ public:
     // The visitor's position; distances follow at once, the order at most once per interval.
     Q_INVOKABLE void setFix(double latitude, double longitude);
     Q_INVOKABLE void clearFix();
-    // A plain record of a row: name, district, section, kind, latitude, longitude, distance, distanceText.
+    // A plain record of a row: name, district, section, kind, latitude, longitude, distance, distanceText,
+    // number.
     Q_INVOKABLE QVariantMap get(int row) const;
     // {screen, data}: what a tap on the row opens.
     Q_INVOKABLE QVariant target(int row) const;

@@ -2,6 +2,7 @@
 // tap, the places nearest first, distances as each language writes them, and the location watch.
 #include <QtTest>
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
@@ -230,6 +231,74 @@ private slots:
                     QCOMPARE(view.pinAt(p.x(), p.y() - 20), i);
             }
         }
+    }
+
+    // A place listed in three catalogues (an attraction, a route's venue, a tour stop) has three pins on
+    // one spot: each stands where a finger reaches it.
+    void pinsOnOneSpotEachReachable()
+    {
+        QQuickWindow window;
+        MapView view(window.contentItem());
+        view.setSize(QSizeF(480, 800));
+        PlaceList places;
+        places.setPackageRoot(QStringLiteral(ORLAVIA_SOURCE_DIR "/"));
+        places.setLocale(QStringLiteral("pt_BR"));
+        view.setPlaces(&places);
+        QSet<int> cathedral;
+        for (int i = 0; i < places.count(); ++i) {
+            if (places.place(i)->name == QLatin1String("Catedral de Santa Luzia"))
+                cathedral.insert(i);
+        }
+        QCOMPARE(cathedral.size(), 3);
+        const Place *p = places.place(*cathedral.begin());
+        view.centerOn(p->at.lat, p->at.lon, 0.9);
+        const QPointF tip = view.itemPoint(p->at.lat, p->at.lon);
+        QSet<int> reached;
+        for (qreal x = tip.x() - 50; x <= tip.x() + 50; x += 2)
+            reached.insert(view.pinAt(x, tip.y() - 26));
+        QVERIFY2(reached.contains(cathedral), "every pin of the spot answers a tap somewhere");
+    }
+
+    // A map opened again on a view shown before starts from that view's named picture; any other view
+    // (another place, zoom or size) is drawn anew, never from a picture of somewhere else.
+    void openingPictureOnlyForTheSameView_data()
+    {
+        QTest::addColumn<double>("dLat");
+        QTest::addColumn<double>("zoomFactor");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("the same view") << 0.0 << 1.0 << 480 << true;
+        QTest::newRow("another place") << 0.003 << 1.0 << 480 << false;
+        QTest::newRow("another zoom") << 0.0 << 2.0 << 480 << false;
+        QTest::newRow("another size") << 0.0 << 1.0 << 720 << false;
+    }
+    void openingPictureOnlyForTheSameView()
+    {
+        QFETCH(double, dLat);
+        QFETCH(double, zoomFactor);
+        QFETCH(int, width);
+        QFETCH(bool, named);
+        // each row a view of its own, so rows do not share pictures
+        static int rows = 0;
+        const double lat = -15.80 + 0.01 * ++rows, lon = -47.92, zoom = 0.2;
+        QQuickWindow window;
+        QImage frame(480, 800, QImage::Format_RGB32);
+        {
+            MapView first(window.contentItem());
+            first.setSize(QSizeF(480, 800));
+            first.centerOn(lat, lon, zoom);
+            QPainter painter(&frame);
+            first.paint(&painter);
+            QVERIFY(!first.ready()); // its first frame: ground and streets
+            QTRY_VERIFY(first.ready());
+        }
+        MapView again(window.contentItem());
+        again.setSize(QSizeF(width, 800));
+        again.centerOn(lat + dLat, lon, zoom * zoomFactor);
+        QPainter painter(&frame);
+        again.paint(&painter);
+        QCOMPARE(again.ready(), named);
+        QTRY_VERIFY(again.ready());
     }
 
     void zoomLimits()

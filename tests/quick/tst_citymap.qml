@@ -34,7 +34,7 @@ TestCase {
                 map.centerOn(-15.7870, -47.9095, zooms[i].zoom)
             const frames = map.framesPainted
             tryVerify(function () { return map.framesPainted > frames })
-            wait(300)
+            tryVerify(function () { return map.settled }, 5000, "the named picture of the view is in")
             shot("citymap_" + zooms[i].name + "_" + data.tag + ".png")
         }
     }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QNetworkDiskCache>
+#include <QNmeaPositionInfoSource>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -324,6 +325,48 @@ void Fakes::sendPosition(double latitude, double longitude, double accuracy)
         if (source)
             source->reportPosition(latitude, longitude, accuracy);
     }
+}
+
+namespace {
+
+// Qt's own reading of one NMEA sentence, which its source keeps for its subclasses.
+class NmeaSentences : public QNmeaPositionInfoSource
+{
+public:
+    NmeaSentences()
+        : QNmeaPositionInfoSource(SimulationMode)
+    { }
+    bool read(const QByteArray &line, QGeoPositionInfo *info, bool *hasFix)
+    {
+        return parsePosInfoFromNmeaData(line.constData(), int(line.size()), info, hasFix);
+    }
+};
+
+} // namespace
+
+QVariantList Fakes::recordedWalk(const QString &path) const
+{
+    QFile file(path);
+    QVariantList fixes;
+    if (!file.open(QIODevice::ReadOnly))
+        return fixes;
+    NmeaSentences reader;
+    QTime last;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        QGeoPositionInfo info;
+        bool hasFix = false;
+        if (!reader.read(line, &info, &hasFix) || !hasFix || !info.coordinate().isValid())
+            continue;
+        const QTime at = info.timestamp().time();
+        if (at.isValid() && at == last)
+            continue; // the same second's other sentence
+        last = at;
+        fixes.append(QVariantMap{{QStringLiteral("latitude"), info.coordinate().latitude()},
+                                 {QStringLiteral("longitude"), info.coordinate().longitude()},
+                                 {QStringLiteral("accuracy"), 10.0}});
+    }
+    return fixes;
 }
 
 void Fakes::denyLocation(bool denied)

@@ -160,6 +160,10 @@ public:
     // Sends a position to every running location watch.
     Q_INVOKABLE void sendPosition(double latitude, double longitude, double accuracy);
     Q_INVOKABLE void denyLocation(bool denied = true);
+    // The fixes of a recorded walk (an NMEA log, ":/..." for the packaged one) as Qt's NMEA reader
+    // reads them for the desktop's location service, one a second: {latitude, longitude, accuracy}.
+    // A test replays them through sendPosition at its own pace.
+    Q_INVOKABLE QVariantList recordedWalk(const QString &path) const;
     QString webLoads() const { return FakeWebView::outcome; }
     void setWebLoads(const QString &outcome);
     // Ends every load still under way, as loaded or failed.

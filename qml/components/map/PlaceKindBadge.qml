@@ -2,10 +2,11 @@ import QtQuick
 import Orlavia
 
 // The round mark of a kind of place, as its pins on the map show it: a star for an attraction, a
-// pennant for a route venue, an "i" for a service centre, a walker's step for a tour stop.
+// pennant for a route venue, an "i" for a service centre, a tour stop's number on the walk.
 Rectangle {
     id: badge
     property int kind: 1
+    property int number: 0
     width: 34
     height: 34
     radius: 17
@@ -13,9 +14,10 @@ Rectangle {
     border.color: Qt.darker(color, 1.3)
     Text {
         anchors.centerIn: parent
-        text: badge.kind === 1 ? "★" : badge.kind === 2 ? "⚑" : badge.kind === 4 ? "i" : "●"
+        text: badge.kind === 1 ? "★" : badge.kind === 2 ? "⚑" : badge.kind === 4 ? "i"
+            : badge.number > 0 ? String(badge.number) : "●"
         color: Theme.white
-        font.pixelSize: badge.kind === 4 ? 19 : badge.kind === 8 ? 12 : 17
+        font.pixelSize: badge.kind === 4 ? 19 : badge.kind === 8 ? (badge.number > 0 ? 16 : 12) : 17
         font.bold: true
     }
 }

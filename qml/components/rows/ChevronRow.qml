@@ -2,12 +2,14 @@ import QtQuick
 import Orlavia
 
 // A list row that opens something: its text in the group `conteudo`, a chevron, a thin rule below.
-// The label carries labelName as its objectName (the area lists name it after their field).
+// The label carries labelName as its objectName (the area lists name it after their field). A detail
+// (the place's distance) stands at the right, before the chevron.
 Item {
     id: row
     property string text: ""
     property string labelName: "label"
     property int maximumLines: 3  // 0: as many as the text needs
+    property string detail: ""
     signal clicked()
 
     width: ListView.view ? ListView.view.width : 300
@@ -22,7 +24,7 @@ Item {
         objectName: "conteudo"
         x: 20
         anchors.verticalCenter: parent.verticalCenter
-        width: row.width - x - chevron.width - 26
+        width: row.width - x - chevron.width - 26 - (detailText.visible ? detailText.width + 10 : 0)
         AppText {
             objectName: row.labelName
             width: parent.width
@@ -31,6 +33,18 @@ Item {
             maximumLineCount: row.maximumLines > 0 ? row.maximumLines : 2147483647
             elide: Text.ElideRight
         }
+    }
+    AppText {
+        id: detailText
+        objectName: "detail"
+        anchors.right: chevron.left
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        visible: text !== ""
+        styleName: "label"
+        color: Theme.accent
+        font.bold: true
+        text: row.detail
     }
     Image {
         id: chevron
@@ -56,7 +70,7 @@ Item {
         id: area
         anchors.fill: parent
         Accessible.role: Accessible.Button
-        Accessible.name: row.text
+        Accessible.name: row.detail !== "" ? row.text + ", " + row.detail : row.text
         Accessible.onPressAction: if (enabled) clicked(null)
         onClicked: row.clicked()
     }
