@@ -37,7 +37,9 @@ Screen {
                 width: Qt.binding(function() { return conteudo.width }),
                 discagem: records.text(i, "discagem"),
                 lines: Diretorio.linhasCompanhia(record),
-                highlighted: i === view.highlightedRow
+                highlighted: i === view.highlightedRow,
+                catalogueFile: view.catalogueFile,
+                record: Object.assign({ id: records.item(i).id }, record)
             })
         }
         followHighlight = highlightedRow >= 0

@@ -44,6 +44,7 @@ Screen {
         id: defaultRow
         DirectoryRow {
             fields: view.fields
+            catalogueFile: view.catalogueFile
             highlighted: index === view.highlightedRow
         }
     }

@@ -10,6 +10,7 @@ Screen {
     title: screenData && screenData.region !== undefined ? String(screenData.region) : ""
 
     property string groupField: ""
+    property string catalogueFile: ""
     property var fields: []
     property CatalogueRecords records: null
     readonly property var xmlResultData: records ? records.list : []
@@ -25,6 +26,7 @@ Screen {
         model: view.records
         delegate: DirectoryRow {
             fields: view.fields
+            catalogueFile: view.catalogueFile
             highlighted: index === view.highlightedRow
         }
         bottomMargin: 12

@@ -10,6 +10,7 @@ DirectoryList {
     rowDelegate: Component {
         TaxiAereoRow {
             highlighted: index === view.highlightedRow
+            catalogueFile: view.catalogueFile
         }
     }
 }

@@ -185,8 +185,11 @@ void Favourites::openDatabase(const QString &path)
 
 void Favourites::openTemporary()
 {
-    m_temporary = std::make_unique<QTemporaryDir>();
+    std::shared_ptr<QTemporaryDir> previous = std::move(m_temporary);
+    m_temporary = std::make_shared<QTemporaryDir>();
     openDatabase(m_temporary->filePath(QStringLiteral("favourites.sqlite")));
+    // Removed once the worker has let go of the file in it.
+    QMetaObject::invokeMethod(m_worker, [previous] {});
 }
 
 void Favourites::onLoaded(const QList<Favourite> &list, const QString &movedAside, bool inMemory)
@@ -399,6 +402,8 @@ bool Favourites::toggle(const QString &file, const QVariant &record)
         reorderAll();
     emit countChanged();
     changed();
+    // Its name and address as the file has them now, in the current language.
+    refresh();
     emit confirmation(qtTrId("FAVORITO_ADICIONADO"));
     return true;
 }
@@ -539,6 +544,20 @@ QVariant Favourites::target(int row) const
         }
     }
     return QVariantMap();
+}
+
+bool Favourites::open(int row)
+{
+    const QVariantMap target = this->target(row).toMap();
+    const QString kind = target.value(QStringLiteral("kind")).toString();
+    Orlavia *app = Orlavia::instance();
+    if (kind.isEmpty() || !app)
+        return false;
+    if (kind == QLatin1String("dial")) {
+        app->discar(target.value(QStringLiteral("dial")).toString());
+        return true;
+    }
+    return app->push(target.value(QStringLiteral("screen")).toString(), target.value(QStringLiteral("data")));
 }
 
 QString Favourites::shareText(const QList<Favourite> &list, const QHash<QString, bool> &available,

@@ -84,6 +84,8 @@ public:
     Q_INVOKABLE QVariantMap get(int row) const;
     // Where a row leads, as a search result does: {kind, screen, data, dial}; empty when gone.
     Q_INVOKABLE QVariant target(int row) const;
+    // Opens the row's place: its screen, or the call confirmation of a phone. False when it is gone.
+    Q_INVOKABLE bool open(int row);
     Q_INVOKABLE QString shareText() const;
     // Hands the list to the platform: the clipboard on the desktop.
     Q_INVOKABLE void share();
@@ -137,5 +139,5 @@ private:
     bool m_loaded = false;
     bool m_recovering = false;
     quint64 m_generation = 0;
-    std::unique_ptr<class QTemporaryDir> m_temporary;
+    std::shared_ptr<class QTemporaryDir> m_temporary;
 };

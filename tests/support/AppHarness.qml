@@ -44,6 +44,9 @@ QtObject {
         Fakes.dpi = o.dpi || 160
         Orlavia.reset()
         Orlavia.packageRoot = o.packageRoot || ""
+        // Every start with an empty favourites file of its own, never the user's.
+        Favourites.openTemporary()
+        testCase.tryVerify(function() { return Favourites.loaded }, 5000)
         // Build settings for this run, e.g. { contentHost: server.origin } for a server of the test's own.
         const settings = o.settings || {}
         for (const name in settings)
