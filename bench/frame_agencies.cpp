@@ -8,6 +8,7 @@
 // Run offscreen:  QT_QPA_PLATFORM=offscreen frame_agencies [taps]
 // The offscreen platform paces frames by a 5 ms idle timer that a device's display does not have;
 // the benchmark sets QT_QPA_UPDATE_IDLE_TIME=0 unless it is set already.
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "BenchSupport.h"
 #include "Fakes.h"
 #include "app/Orlavia.h"
 
@@ -28,50 +30,7 @@ Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
 
 namespace {
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-void settle(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+using namespace BenchSupport;
 
 // A finger's press and release at the centre of an item, as the window receives them.
 void tap(QQuickWindow *window, QQuickItem *item)
@@ -83,6 +42,41 @@ void tap(QQuickWindow *window, QQuickItem *item)
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
 }
+
+// The interface thread's stalls: each stretch it works from waking up to waiting for events again
+// (events handled back to back, drawing included), by the wall clock. The longest while counting.
+struct StallWatch
+{
+    QElapsedTimer clock;
+    double awake = -1;
+    double longest = 0;
+    bool counting = false;
+
+    void watch(QAbstractEventDispatcher *dispatcher)
+    {
+        clock.start();
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake,
+                         [this] { awake = clock.nsecsElapsed() / 1e6; });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            if (counting && awake >= 0)
+                longest = std::max(longest, clock.nsecsElapsed() / 1e6 - awake);
+            awake = -1;
+        });
+    }
+    void start()
+    {
+        longest = 0;
+        awake = clock.nsecsElapsed() / 1e6;
+        counting = true;
+    }
+    double stop()
+    {
+        if (awake >= 0)
+            longest = std::max(longest, clock.nsecsElapsed() / 1e6 - awake);
+        counting = false;
+        return longest;
+    }
+};
 
 } // namespace
 
@@ -111,11 +105,31 @@ int main(int argc, char *argv[])
     wake.start(100);
     const int taps = argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : 21;
     std::vector<double> tapMs;
+    std::vector<double> stallMs;
+    int preparedAtColdTap = -1;
+    StallWatch stalls;
+    stalls.watch(QAbstractEventDispatcher::instance());
     for (int round = 0; round < taps; ++round) {
+        // The path from the home screen: the menu opens (as its entry on the home screen pushes it),
+        // then the tap. The first round taps on the menu's first frame, before it has got any entry
+        // ready; the later ones once it has got them all ready.
+        stalls.start();
+        bool menuShown = false;
+        QMetaObject::Connection m
+            = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { menuShown = true; });
         app.push(QStringLiteral("InformacoesTuristicasView"),
                  QVariantMap{{QStringLiteral("title"), QStringLiteral("Informações")}});
-        settle(150);
         QQuickItem *menu = app.stack()->currentItem();
+        if (round == 0) {
+            QElapsedTimer waiting;
+            waiting.start();
+            while (!menuShown && waiting.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            preparedAtColdTap = menu->property("preparedEntries").toInt();
+        } else {
+            settle(300);
+        }
+        QObject::disconnect(m);
         QQuickItem *entry = findItem(menu, QStringLiteral("row_1")); // the travel agencies
         if (!entry) {
             std::fprintf(stderr, "no travel agencies entry in the menu\n");
@@ -138,6 +152,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "no rows shown\n");
             return 1;
         }
+        settle(100); // whatever the rows' screen still does after its first frame is on the path too
+        stallMs.push_back(stalls.stop());
         tapMs.push_back(shown);
         if (round + 1 < taps) {
             app.pop();
@@ -174,15 +190,29 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("tap on the travel agencies entry to the first frame with rows (push included):\n");
-    std::printf("  first (cold) tap:        %.2f ms\n", tapMs.front());
-    std::printf("  median of %2zu later taps: %.2f ms (goal <= 5 ms)\n", tapMs.size() - 1,
-                median(std::vector<double>(tapMs.begin() + 1, tapMs.end())));
+    const double warm = median(std::vector<double>(tapMs.begin() + 1, tapMs.end()));
+    const double coldStall = stallMs.front();
+    const double longestStall = *std::max_element(stallMs.begin(), stallMs.end());
+    std::printf("tap on the travel agencies entry to the first frame with rows (timer: from the press, push\n"
+                "and decoding included, to that frame's swap):\n");
+    std::printf("  first (cold) tap, on the menu's first frame (%d entries ready): %.2f ms\n",
+                preparedAtColdTap, tapMs.front());
+    std::printf("  median of %2zu later taps, the menu's entries ready: %.2f ms (goal <= 5 ms)\n",
+                tapMs.size() - 1, warm);
+    std::printf(
+        "longest interface-thread stall (timer: from waking to waiting for events again) on the path\n"
+        "from pushing the menu to 100 ms after the rows: cold path %.2f ms, any path %.2f ms (goal <= 8 "
+        "ms)\n",
+        coldStall, longestStall);
+    std::printf("RESULT agencies_cold_tap %.2f ms goal <= 5\n", tapMs.front());
+    std::printf("RESULT agencies_warm_tap %.2f ms goal <= 5\n", warm);
+    std::printf("RESULT agencies_path_longest_stall %.2f ms goal <= 8\n", longestStall);
     const auto over = std::count_if(frameMs.begin(), frameMs.end(), [](double ms) { return ms >= 4.0; });
     std::printf("flicking the list: %lld of the frames took 4 ms or more\n", static_cast<long long>(over));
     std::printf("flicking the list (%zu frames): own work per frame median %.2f ms, 95th %.2f ms, max %.2f ms"
                 " (goal < 4 ms)\n",
                 frameMs.size(), median(frameMs), percentile(frameMs, 0.95),
                 frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end()));
+    std::printf("RESULT agencies_flick_frame_95th %.2f ms goal < 4\n", percentile(frameMs, 0.95));
     return 0;
 }

@@ -1,6 +1,6 @@
 // The catalogue pipeline's pure parts against any bytes: selecting the records of a file for every
 // kind of request (plain, localised records, localised sections; sorted or not), reading each row's
-// fields as text and as a whole record, and the decoder with the directory helpers. Every input gives
+// fields as text and as a whole record, and their areas. Every input gives
 // records or none, never a crash, a hang or a sanitizer report.
 #include <QByteArray>
 #include <QVariant>
@@ -33,7 +33,8 @@ static void readAll(const Catalogue::Records &records)
         abort();
     for (const Catalogue::Row &row : records.rows) {
         for (const char *field : {"titulo", "nome", "telefone", "site", "mapa", "id", "foto"})
-            (void)Catalogue::text(records, row, field).size();
+            if (Catalogue::text(records, row, field).size() > Catalogue::MaxFieldLength)
+                abort();
         touch(Catalogue::record(records, row), 0);
         touch(Catalogue::entry(row), 0);
     }
@@ -60,11 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     sections.sortField = QStringLiteral("nome");
     readAll(*Catalogue::select(bytes, sections));
 
-    const QVariantMap document = Catalogue::decode(bytes);
-    touch(document, 0);
-    const QVariantList items = Catalogue::items(document);
-    touch(Catalogue::localise(items, QStringLiteral("es_ES"), {QStringLiteral("id")}), 0);
-    touch(Catalogue::items(document, QStringLiteral("area"), QStringLiteral("pt_BR")), 0);
-    touch(Catalogue::asList(document.value(QStringLiteral("items"))), 0);
+    // Areas, as the lodging and car rental screens group their records.
+    Catalogue::Query areas;
+    areas.sortField = QStringLiteral("setor");
+    areas.groupField = QStringLiteral("setor");
+    const Catalogue::RecordsPtr grouped = Catalogue::select(bytes, areas);
+    readAll(*grouped);
+    if (grouped->groupOf.size() != grouped->rows.size())
+        abort();
+    for (int area : grouped->groupOf)
+        if (area < -1 || area >= int(grouped->groups.size()))
+            abort();
+    for (const QString &area : grouped->groups)
+        if (area.isEmpty() || area.size() > Catalogue::MaxFieldLength)
+            abort();
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "AnswerChecks.h"
-#include "online/HtmlText.h"
+#include "text/HtmlText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

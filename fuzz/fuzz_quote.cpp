@@ -1,8 +1,11 @@
 // The quote answer against any bytes: a rate that comes out is a finite, non-negative number, and a
 // result made from it (for a typed amount taken from the same bytes) is finite and reads back from
-// its own text.
+// its own text. The same bytes as the file of kept rates on disk: a rate read back from it is
+// finite, not negative and has a time.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         bool ok = false;
         if (text.toDouble(&ok) != *result || !ok || text.contains(QLatin1Char('e'))
             || text.contains(QLatin1Char(',')))
+            abort();
+    }
+
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("quotes.ini"));
+    {
+        QFile kept(file);
+        if (!kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            abort();
+        kept.write(body);
+    }
+    if (const std::optional<Quote::KeptRate> kept = Quote::keptRate(file, QStringLiteral("USDBRL"))) {
+        if (!std::isfinite(kept->rate) || kept->rate < 0 || !kept->fetched.isValid())
             abort();
     }
     return 0;

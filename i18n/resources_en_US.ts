@@ -43,6 +43,70 @@
         <source>Mapa da Cidade</source>
         <translation>City Map</translation>
     </message>
+    <message id="PERTO_DE_MIM">
+        <source>Perto de mim</source>
+        <translation>Near me</translation>
+    </message>
+    <message id="MAPA_ONLINE_INDISPONIVEL">
+        <source>Mapa on-line indisponível: este é o mapa da cidade do aplicativo</source>
+        <translation>Online map unavailable: this is the app's own city map</translation>
+    </message>
+    <message id="MAPA_ONLINE_CARREGANDO">
+        <source>Carregando o mapa on-line…</source>
+        <translation>Loading the online map…</translation>
+    </message>
+    <message id="LOCALIZANDO">
+        <source>Procurando sua localização…</source>
+        <translation>Finding your location…</translation>
+    </message>
+    <message id="LOCALIZACAO_NEGADA">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho.</source>
+        <translation>No access to your location. Allow it in the device settings.</translation>
+    </message>
+    <message id="FORA_DA_CIDADE">
+        <source>Você está fora de Valmira.</source>
+        <translation>You are outside Valmira.</translation>
+    </message>
+    <message id="CENTRALIZAR_EM_MIM">
+        <source>Centralizar na minha posição</source>
+        <translation>Centre on my position</translation>
+    </message>
+    <message id="MAPA_APROXIMAR">
+        <source>Aproximar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="MAPA_AFASTAR">
+        <source>Afastar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="FILTRO_TODOS">
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message id="FILTRO_ATRATIVOS">
+        <source>Atrativos</source>
+        <translation>Attractions</translation>
+    </message>
+    <message id="FILTRO_ROTEIROS">
+        <source>Roteiros</source>
+        <translation>Routes</translation>
+    </message>
+    <message id="FILTRO_CATS">
+        <source>Atendimento</source>
+        <translation>Info centres</translation>
+    </message>
+    <message id="FILTRO_VISITA">
+        <source>Passeio guiado</source>
+        <translation>Walking tour</translation>
+    </message>
+    <message id="PERTO_FORA_DA_CIDADE">
+        <source>Você está fora de Valmira: as distâncias contam da sua posição.</source>
+        <translation>You are outside Valmira: distances are from where you are.</translation>
+    </message>
+    <message id="PERTO_NEGADO">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho para ver o que está perto.</source>
+        <translation>No access to your location. Allow it in the device settings to see what is near.</translation>
+    </message>
     <message id="CICLOVIAS">
         <source>Ciclovias</source>
         <translation>Bike Paths</translation>
@@ -619,6 +683,38 @@
         <source>Buscar</source>
         <translation>Search</translation>
     </message>
+    <message id="ATUALIZAR_CONTEUDO">
+        <source>Atualizar conteúdo</source>
+        <translation>Update content</translation>
+    </message>
+    <message id="CONTEUDO_DE">
+        <source>Conteúdo de %1</source>
+        <translation>Content from %1</translation>
+    </message>
+    <message id="ATUALIZACAO_PROCURANDO">
+        <source>Procurando conteúdo novo…</source>
+        <translation>Looking for new content…</translation>
+    </message>
+    <message id="ATUALIZACAO_BAIXANDO">
+        <source>Baixando conteúdo novo… %1%</source>
+        <translation>Downloading new content… %1%</translation>
+    </message>
+    <message id="ATUALIZACAO_INSTALANDO">
+        <source>Instalando o conteúdo novo…</source>
+        <translation>Installing the new content…</translation>
+    </message>
+    <message id="ATUALIZACAO_CONCLUIDA">
+        <source>Conteúdo atualizado: as próximas telas que você abrir já mostram as novidades.</source>
+        <translation>Content updated: the next screens you open show what is new.</translation>
+    </message>
+    <message id="ATUALIZACAO_EM_DIA">
+        <source>Seu conteúdo já é o mais recente.</source>
+        <translation>Your content is up to date.</translation>
+    </message>
+    <message id="ATUALIZACAO_FALHOU">
+        <source>Não foi possível atualizar agora. Seu conteúdo continua como estava.</source>
+        <translation>The content could not be updated now. Yours stays as it was.</translation>
+    </message>
     <message id="BUSCA_CAMPO">
         <source>Buscar no guia</source>
         <translation>Search the guide</translation>
@@ -634,6 +730,10 @@
     <message id="BUSCA_LIMPAR">
         <source>Limpar a busca</source>
         <translation>Clear the search</translation>
+    </message>
+    <message id="BUSCA_FORA">
+        <source>Catálogos fora da busca (grandes demais ou ilegíveis): %1</source>
+        <translation>Catalogues left out of the search (too large or unreadable): %1</translation>
     </message>
     <message id="TOUR_PROGRESSO">
         <source>%1 de %2 paradas visitadas</source>
@@ -674,6 +774,30 @@
     <message id="METRO_DICA">
         <source>Afaste dois dedos para ampliar o mapa</source>
         <translation>Spread two fingers to zoom the map</translation>
+    </message>
+    <message id="TENTAR_NOVAMENTE">
+        <source>Tentar novamente</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="SALVO_EM">
+        <source>Salvo em %1</source>
+        <translation>Saved on %1</translation>
+    </message>
+    <message id="SOMENTE_OS_ULTIMOS">
+        <source>Somente os %1 mais recentes são mostrados.</source>
+        <translation>Only the latest %1 are shown.</translation>
+    </message>
+    <message id="SEM_TITULO">
+        <source>Sem título</source>
+        <translation>Untitled</translation>
+    </message>
+    <message id="COTACAO_DE">
+        <source>Cotação de %1</source>
+        <translation>Rate of %1</translation>
+    </message>
+    <message id="COTACAO_ANTIGA">
+        <source>Esta cotação tem mais de 24 horas.</source>
+        <translation>This rate is more than 24 hours old.</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,70 @@
         <source>Mapa da Cidade</source>
         <translation>Mapa de la Ciudad</translation>
     </message>
+    <message id="PERTO_DE_MIM">
+        <source>Perto de mim</source>
+        <translation>Cerca de mí</translation>
+    </message>
+    <message id="MAPA_ONLINE_INDISPONIVEL">
+        <source>Mapa on-line indisponível: este é o mapa da cidade do aplicativo</source>
+        <translation>Mapa en línea no disponible: este es el mapa de la ciudad de la aplicación</translation>
+    </message>
+    <message id="MAPA_ONLINE_CARREGANDO">
+        <source>Carregando o mapa on-line…</source>
+        <translation>Cargando el mapa en línea…</translation>
+    </message>
+    <message id="LOCALIZANDO">
+        <source>Procurando sua localização…</source>
+        <translation>Buscando su ubicación…</translation>
+    </message>
+    <message id="LOCALIZACAO_NEGADA">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho.</source>
+        <translation>Sin acceso a su ubicación. Permítalo en los ajustes del dispositivo.</translation>
+    </message>
+    <message id="FORA_DA_CIDADE">
+        <source>Você está fora de Valmira.</source>
+        <translation>Usted está fuera de Valmira.</translation>
+    </message>
+    <message id="CENTRALIZAR_EM_MIM">
+        <source>Centralizar na minha posição</source>
+        <translation>Centrar en mi posición</translation>
+    </message>
+    <message id="MAPA_APROXIMAR">
+        <source>Aproximar</source>
+        <translation>Acercar</translation>
+    </message>
+    <message id="MAPA_AFASTAR">
+        <source>Afastar</source>
+        <translation>Alejar</translation>
+    </message>
+    <message id="FILTRO_TODOS">
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="FILTRO_ATRATIVOS">
+        <source>Atrativos</source>
+        <translation>Atractivos</translation>
+    </message>
+    <message id="FILTRO_ROTEIROS">
+        <source>Roteiros</source>
+        <translation>Rutas</translation>
+    </message>
+    <message id="FILTRO_CATS">
+        <source>Atendimento</source>
+        <translation>Atención</translation>
+    </message>
+    <message id="FILTRO_VISITA">
+        <source>Passeio guiado</source>
+        <translation>Paseo guiado</translation>
+    </message>
+    <message id="PERTO_FORA_DA_CIDADE">
+        <source>Você está fora de Valmira: as distâncias contam da sua posição.</source>
+        <translation>Usted está fuera de Valmira: las distancias son desde su posición.</translation>
+    </message>
+    <message id="PERTO_NEGADO">
+        <source>Sem acesso à sua localização. Permita-o nos ajustes do aparelho para ver o que está perto.</source>
+        <translation>Sin acceso a su ubicación. Permítalo en los ajustes del dispositivo para ver lo que está cerca.</translation>
+    </message>
     <message id="CICLOVIAS">
         <source>Ciclovias</source>
         <translation>Ciclovías</translation>
@@ -619,6 +683,38 @@
         <source>Buscar</source>
         <translation>Buscar</translation>
     </message>
+    <message id="ATUALIZAR_CONTEUDO">
+        <source>Atualizar conteúdo</source>
+        <translation>Actualizar contenido</translation>
+    </message>
+    <message id="CONTEUDO_DE">
+        <source>Conteúdo de %1</source>
+        <translation>Contenido del %1</translation>
+    </message>
+    <message id="ATUALIZACAO_PROCURANDO">
+        <source>Procurando conteúdo novo…</source>
+        <translation>Buscando contenido nuevo…</translation>
+    </message>
+    <message id="ATUALIZACAO_BAIXANDO">
+        <source>Baixando conteúdo novo… %1%</source>
+        <translation>Descargando contenido nuevo… %1%</translation>
+    </message>
+    <message id="ATUALIZACAO_INSTALANDO">
+        <source>Instalando o conteúdo novo…</source>
+        <translation>Instalando el contenido nuevo…</translation>
+    </message>
+    <message id="ATUALIZACAO_CONCLUIDA">
+        <source>Conteúdo atualizado: as próximas telas que você abrir já mostram as novidades.</source>
+        <translation>Contenido actualizado: las próximas pantallas que abra ya muestran las novedades.</translation>
+    </message>
+    <message id="ATUALIZACAO_EM_DIA">
+        <source>Seu conteúdo já é o mais recente.</source>
+        <translation>Su contenido ya es el más reciente.</translation>
+    </message>
+    <message id="ATUALIZACAO_FALHOU">
+        <source>Não foi possível atualizar agora. Seu conteúdo continua como estava.</source>
+        <translation>No fue posible actualizar ahora. Su contenido sigue como estaba.</translation>
+    </message>
     <message id="BUSCA_CAMPO">
         <source>Buscar no guia</source>
         <translation>Buscar en la guía</translation>
@@ -634,6 +730,10 @@
     <message id="BUSCA_LIMPAR">
         <source>Limpar a busca</source>
         <translation>Borrar la búsqueda</translation>
+    </message>
+    <message id="BUSCA_FORA">
+        <source>Catálogos fora da busca (grandes demais ou ilegíveis): %1</source>
+        <translation>Catálogos fuera de la búsqueda (demasiado grandes o ilegibles): %1</translation>
     </message>
     <message id="TOUR_PROGRESSO">
         <source>%1 de %2 paradas visitadas</source>
@@ -674,6 +774,30 @@
     <message id="METRO_DICA">
         <source>Afaste dois dedos para ampliar o mapa</source>
         <translation>Separe dos dedos para ampliar el mapa</translation>
+    </message>
+    <message id="TENTAR_NOVAMENTE">
+        <source>Tentar novamente</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="SALVO_EM">
+        <source>Salvo em %1</source>
+        <translation>Guardado el %1</translation>
+    </message>
+    <message id="SOMENTE_OS_ULTIMOS">
+        <source>Somente os %1 mais recentes são mostrados.</source>
+        <translation>Solo se muestran los %1 más recientes.</translation>
+    </message>
+    <message id="SEM_TITULO">
+        <source>Sem título</source>
+        <translation>Sin título</translation>
+    </message>
+    <message id="COTACAO_DE">
+        <source>Cotação de %1</source>
+        <translation>Cotización del %1</translation>
+    </message>
+    <message id="COTACAO_ANTIGA">
+        <source>Esta cotação tem mais de 24 horas.</source>
+        <translation>Esta cotización tiene más de 24 horas.</translation>
     </message>
 </context>
 </TS>

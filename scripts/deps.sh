@@ -4,7 +4,8 @@ set -euo pipefail
 PKGS=(cmake g++ make pkg-config clang-format git
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev qt6-l10n-tools
   qt6-svg-dev qt6-websockets-dev qt6-positioning-dev qt6-multimedia-dev qt6-webview-dev qt6-httpserver-dev
-  libpugixml-dev libbenchmark-dev
+  libpugixml-dev libbenchmark-dev libicu-dev
+  libsodium-dev
   qml6-module-qtquick qml6-module-qtwebengine qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-shapes qml6-module-qtquick-templates qml6-module-qtwebview
   qml6-module-qtpositioning qml6-module-qtmultimedia qml6-module-qttest

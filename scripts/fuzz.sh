@@ -56,6 +56,7 @@ while IFS= read -r target; do
     fuzz_sitelink) seed="$seeds/links"; dict="$here/fuzz/url.dict" ;;
     fuzz_posts|fuzz_gallery|fuzz_videos) seed="$seeds/json"; dict="$here/fuzz/json.dict" ;;
     fuzz_quote) seed="$here/fuzz/quote_seeds"; dict="$here/fuzz/json.dict" ;;
+    fuzz_manifest) seed="$here/fuzz/manifest_seeds"; dict="$here/fuzz/json.dict" ;;
     *) seed="$seeds/xml"; dict="$here/fuzz/xml.dict" ;;
   esac
   corpus="$dir/corpus/$target"; findings="$dir/findings/$target"

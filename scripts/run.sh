@@ -8,9 +8,10 @@ local_host="http://127.0.0.1:${port}"
 bash "$here/scripts/deps.sh"
 bash "$here/scripts/build.sh" "$here/build-run" -DBUILD_TESTING=OFF -DORLAVIA_BENCH=OFF \
   -DORLAVIA_MAPS_HOST="$local_host" -DORLAVIA_CONTENT_HOST="$local_host" -DORLAVIA_TOURISM_SITE="$local_host" \
-  -DORLAVIA_QUOTE_HOST="$local_host" -DORLAVIA_VIDEO_HOST="$local_host"
+  -DORLAVIA_QUOTE_HOST="$local_host" -DORLAVIA_VIDEO_HOST="$local_host" \
+  -DORLAVIA_UPDATE_URL="$local_host/orlavia/conteudo/"
 
-python3 "$here/tools/standin/server.py" --port "$port" &
+python3 "$here/tools/standin/server.py" --port "$port" --update-dir "$here/build-run/standin-update/site" &
 standin=$!
 trap 'kill $standin 2>/dev/null || true' EXIT
 

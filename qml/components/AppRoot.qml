@@ -78,7 +78,34 @@ Item {
 
     // The device's back key (Escape on the desktop) does what the back icon does, disposing the same
     // web views; an open call overlay closes first. On the first screen the key is left to the system.
+    // A control that took the focus (a tapped button) goes with its screen, and the keys with it:
+    // when the focus is lost, or stays on a screen that is no longer on top, it comes back here.
     focus: true
+    function reclaimFocus() {
+        const window = root.Window.window
+        const focused = window ? window.activeFocusItem : null
+        if (!focused || focused === window.contentItem) {
+            root.forceActiveFocus()
+            return
+        }
+        let onTop = false, onStack = false
+        for (let p = focused; p; p = p.parent) {
+            if (p === stack.currentItem)
+                onTop = true
+            if (p === stack)
+                onStack = true
+        }
+        if (onStack && !onTop)
+            root.forceActiveFocus()
+    }
+    Connections {
+        target: stack
+        function onCurrentItemChanged() { root.reclaimFocus() }
+    }
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() { root.reclaimFocus() }
+    }
     Keys.onReleased: function (event) {
         if (event.key !== Qt.Key_Back && event.key !== Qt.Key_Escape)
             return

@@ -3,8 +3,7 @@ import Orlavia
 
 // Travel agencies by trade name; several hundred of them, all in one list.
 DirectoryList {
-    catalogueFile: "dao/agenciasTurismo.xml"
-    sortField: "nomeFantasia"
+    catalogue: "dao/agenciasTurismo.xml"
     fields: [
         { name: "titulo", field: "nomeFantasia", style: "titulo" },
         { name: "endereco", caption: "ROTULO_ENDERECO" },

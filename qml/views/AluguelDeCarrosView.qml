@@ -3,7 +3,7 @@ import Orlavia
 
 // Car rental firms by district.
 DirectoryRegionList {
-    catalogueFile: "dao/aluguelCarros.xml"
+    catalogue: "dao/aluguelCarros.xml"
     groupField: "bairro"
     itemScreen: "AluguelDeCarrosItemView"
 }

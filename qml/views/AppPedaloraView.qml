@@ -137,6 +137,7 @@ Screen {
                             anchors.fill: parent
                             Accessible.role: Accessible.Link
                             Accessible.name: "Google Play"
+                            Accessible.onPressAction: if (enabled) clicked(null)
                             onClicked: view.openURL("google")
                         }
                     }
@@ -152,6 +153,7 @@ Screen {
                             anchors.fill: parent
                             Accessible.role: Accessible.Link
                             Accessible.name: "App Store"
+                            Accessible.onPressAction: if (enabled) clicked(null)
                             onClicked: view.openURL("apple")
                         }
                     }
@@ -188,8 +190,8 @@ Screen {
 
     function openURL(key) {
         if (key === "google")
-            Orlavia.openURL(Orlavia.setting("storeGoogle"))
+            Orlavia.openURL(BuildSettings.storeGoogle)
         else if (key === "apple")
-            Orlavia.openURL(Orlavia.setting("storeApple"))
+            Orlavia.openURL(BuildSettings.storeApple)
     }
 }

@@ -15,10 +15,7 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: "dao/atrativosValmira.xml"
-        localised: CatalogueRequest.Records
-        carry: ["id", "mapa"]
-        sortField: "titulo"
+        catalogue: "dao/atrativosValmira.xml"
         fields: ["titulo"]
     }
 

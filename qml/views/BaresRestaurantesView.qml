@@ -3,8 +3,7 @@ import Orlavia
 
 // Bars and restaurants by trade name.
 DirectoryList {
-    catalogueFile: "dao/baresRestaurantes.xml"
-    sortField: "nomeFantasia"
+    catalogue: "dao/baresRestaurantes.xml"
     fields: [
         { name: "titulo", field: "nomeFantasia", style: "titulo" },
         { name: "endereco", caption: "ROTULO_ENDERECO" },

@@ -18,8 +18,9 @@ Screen {
         query: searchField.text
     }
 
-    // A bus line opens the bus search set to an origin and a destination it serves, the line among
-    // the results; the catalogue is read when such a result is tapped.
+    // A bus line opens the bus search set to an origin and a destination it serves (a line of one
+    // area: that area both ways), the line among the results, as that screen's data: the visitor's
+    // own bus search stays as it was. The catalogue is read when such a result is tapped.
     BusCatalogue {
         id: buses
         objectName: "buses"
@@ -32,10 +33,8 @@ Screen {
         const journey = buses.journeyOf(linha)
         if (journey.origem === undefined)
             return
-        Orlavia.busOrigem = journey.origem
-        Orlavia.busDestino = journey.destino
-        Orlavia.busData = journey.lines
-        Orlavia.push("LinhasOnibusTypeSelectionView", { linha: linha })
+        Orlavia.push("LinhasOnibusTypeSelectionView", { linha: linha, origem: journey.origem,
+                                                       destino: journey.destino, lines: journey.lines })
     }
 
     Rectangle {
@@ -92,6 +91,7 @@ Screen {
             visible: searchField.text !== ""
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("BUSCA_LIMPAR")
+            Accessible.onPressAction: if (enabled) clicked(null)
             onClicked: {
                 searchField.clear()
                 searchField.forceActiveFocus()
@@ -109,7 +109,7 @@ Screen {
         id: hint
         objectName: "hint"
         x: 2 * Theme.margin
-        y: fieldFrame.y + fieldFrame.height + 24
+        y: fieldFrame.y + fieldFrame.height + (leftOut.visible ? leftOut.height : 0) + 24
         width: view.width - 4 * Theme.margin
         visible: busca.results.count === 0 && view.noteHits.length === 0
         horizontalAlignment: Text.AlignHCenter
@@ -118,10 +118,23 @@ Screen {
                             : qsTrId("BUSCA_DICA")
     }
 
+    // Catalogues the search could not read are said, not silently missing from the results.
+    AppText {
+        id: leftOut
+        objectName: "leftOut"
+        x: 2 * Theme.margin
+        y: fieldFrame.y + fieldFrame.height + 4
+        width: view.width - 4 * Theme.margin
+        visible: busca.leftOut.length > 0
+        styleName: "caption"
+        color: Theme.textSecondary
+        text: visible ? qsTrId("BUSCA_FORA").arg(busca.leftOut.length) : ""
+    }
+
     // The visitor's own notes on their favourites come first.
     FavouriteNoteHits {
         id: noteHits
-        anchors.top: fieldFrame.bottom
+        anchors.top: leftOut.visible ? leftOut.bottom : fieldFrame.bottom
         anchors.topMargin: view.noteHits.length > 0 ? 8 : 0
         width: view.width
         hits: view.noteHits.slice(0, 3)
@@ -137,7 +150,8 @@ Screen {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: busca.results
-        section.property: "section"
+        // Rows of one keystroke are reused by the next.
+        reuseItems: true
         // Each section's first row carries the section's name above it.
         delegate: Item {
             id: row
@@ -146,12 +160,13 @@ Screen {
             required property string title
             required property string titleHtml
             required property string subtitleHtml
-            readonly property bool firstOfSection: ListView.section !== ListView.previousSection
+            required property bool firstOfSection
             objectName: "result_" + index
             width: ListView.view.width
             height: body.height + (firstOfSection ? sectionHeader.height : 0)
             Accessible.role: Accessible.Button
             Accessible.name: title
+            Accessible.onPressAction: area.clicked(null)
 
             Rectangle {
                 id: sectionHeader
@@ -209,6 +224,7 @@ Screen {
                         elide: Text.ElideRight
                     }
                 }
+
                 Image {
                     anchors.right: parent.right
                     anchors.rightMargin: 10
@@ -233,6 +249,7 @@ Screen {
                     anchors.fill: parent
                     Accessible.role: Accessible.Button
                     Accessible.name: row.title
+                    Accessible.onPressAction: if (enabled) clicked(null)
                     onClicked: view.openResult(row.index)
                 }
             }

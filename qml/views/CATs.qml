@@ -9,12 +9,19 @@ import Orlavia
 Screen {
     id: view
     title: screenData && screenData.title ? screenData.title : qsTrId("CATS")
+    // A centre to show first, scrolled into view and marked (a search result): its position.
+    readonly property int highlightedRow: screenData && typeof screenData.highlight === "number"
+                                          ? screenData.highlight : -1
 
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: "dao/cats.xml"
+        catalogue: "dao/cats.xml"
         fields: ["endereco", "horario", "mapa"]
+        onLoaded: {
+            if (view.highlightedRow >= 0)
+                myList.positionViewAtIndex(view.highlightedRow, ListView.Center)
+        }
     }
 
     AppText {
@@ -44,6 +51,7 @@ Screen {
             required horario
             required mapa
             objectName: "row_" + index
+            highlighted: index === view.highlightedRow
             onMapTapped: {
                 const screen = Orlavia.currentView as CATs
                 if (screen)

@@ -3,8 +3,7 @@ import Orlavia
 
 // Exchange houses by trade name.
 DirectoryList {
-    catalogueFile: "dao/casasCambio.xml"
-    sortField: "nomeFantasia"
+    catalogue: "dao/casasCambio.xml"
     fields: [
         { name: "titulo", field: "nomeFantasia", style: "titulo" },
         { name: "endereco", caption: "ROTULO_ENDERECO" },

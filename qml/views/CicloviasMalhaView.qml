@@ -2,7 +2,7 @@ import QtQuick
 import Orlavia
 
 // The bike path map: the whole network (index 0) or the central area's paths (any other index), drawn
-// from overlay files. The page waits off the stage for six seconds while the loading group shows.
+// from overlay files. The page waits off the stage for six seconds, over the app's own city map.
 WebMapScreen {
     id: view
     readonly property var index: screenData && typeof screenData === "object" ? screenData.index : undefined
@@ -10,13 +10,6 @@ WebMapScreen {
     backgroundColor: Theme.transportBackground
     registration: "cicloviaView"
     revealDelay: Orlavia.delay(6000)
-
-    GuideLoadingIndicator {
-        id: loading
-        objectName: "loading"
-        anchors.fill: parent
-        visible: !view.revealed
-    }
 
     onInitialize: openMap(MapAddresses.bikeMap(index))
 }

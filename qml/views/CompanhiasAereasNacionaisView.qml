@@ -3,5 +3,5 @@ import Orlavia
 
 // Domestic airlines.
 DirectoryAirlineList {
-    catalogueFile: "dao/companhiasAereasNacionais.xml"
+    catalogue: "dao/companhiasAereasNacionais.xml"
 }

@@ -3,5 +3,5 @@ import Orlavia
 
 // International airlines.
 DirectoryAirlineList {
-    catalogueFile: "dao/companhiasAereasInternacionais.xml"
+    catalogue: "dao/companhiasAereasInternacionais.xml"
 }

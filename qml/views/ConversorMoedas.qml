@@ -104,7 +104,7 @@ Screen {
                     id: result
                     anchors.centerIn: parent
                     width: parent.width - 2 * Theme.cardPadding
-                    spacing: 2
+                    spacing: 8
                     AppText {
                         id: amountToConvertTo
                         readonly property bool converted: converter.state === CurrencyConverter.Converted
@@ -126,6 +126,29 @@ Screen {
                         visible: amountToConvertTo.converted
                         text: converter.currencyTo.substring(0, 3) + " · " + converter.toName
                     }
+                    AppText {
+                        // converted offline: the kept rate's time, and a plain word when it is old
+                        objectName: "rateSavedAt"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        styleName: "caption"
+                        color: converter.rateIsOld ? Theme.accent : Theme.textSecondary
+                        visible: amountToConvertTo.converted && converter.rateSavedAtText !== ""
+                        text: qsTrId("COTACAO_DE").arg(converter.rateSavedAtText)
+                              + (converter.rateIsOld ? "\n" + qsTrId("COTACAO_ANTIGA") : "")
+                    }
+                    AppButton {
+                        objectName: "bt_retry"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: converter.state === CurrencyConverter.Failed
+                                 || (amountToConvertTo.converted && converter.rateSavedAtText !== "")
+                        width: Math.min(parent.width, 240)
+                        height: visible ? 40 : 0
+                        styleName: "grey"
+                        text: qsTrId("TENTAR_NOVAMENTE")
+                        onClicked: view.convert()
+                    }
                 }
             }
 
@@ -134,6 +157,7 @@ Screen {
                 objectName: "bt_converter"
                 Accessible.role: Accessible.Button
                 Accessible.name: text
+                Accessible.onPressAction: convertArea.clicked(null)
                 width: parent.width
                 height: 52
                 horizontalAlignment: Text.AlignHCenter

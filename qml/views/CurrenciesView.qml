@@ -28,9 +28,10 @@ Screen {
             required property string titulo
             objectName: "row_" + index
             Accessible.role: Accessible.Button
-            Accessible.name: titulo
+            // the name in the visitor's language; the stored text stays the catalogue's
+            Accessible.name: text
             labelName: "titulo"
-            text: titulo
+            text: CurrencyNames.title(titulo)
             maximumLines: 2
             onClicked: view.myListClickHandler(index)
         }

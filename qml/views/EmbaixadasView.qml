@@ -3,8 +3,7 @@ import Orlavia
 
 // The embassies: every embassy with its address, phones, fax, hours and contacts, by name.
 DirectoryList {
-    catalogueFile: "dao/embaixadas.xml"
-    sortField: "titulo"
+    catalogue: "dao/embaixadas.xml"
     fields: [
         { name: "titulo", style: "titulo" },
         { name: "endereco", caption: "ROTULO_ENDERECO" },

@@ -3,9 +3,7 @@ import Orlavia
 
 // The fairs of the current language's section, by name, with place, days and hours.
 DirectoryList {
-    catalogueFile: "dao/feiras.xml"
-    sortField: "nome"
-    localisedSections: true
+    catalogue: "dao/feiras.xml"
     fields: [
         { name: "nome", style: "titulo" },
         { name: "endereco", caption: "ROTULO_ENDERECO" },

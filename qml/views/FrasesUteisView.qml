@@ -19,10 +19,8 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: "dao/frasesUteis.xml"
-        localised: CatalogueRequest.Records
+        catalogue: "dao/frasesUteis.xml"
         locale: view._language
-        carry: ["audio"]
         fields: ["frase", "audio"]
         // A phrase a search led to opens with its recording once the list is there.
         onLoaded: {
@@ -58,6 +56,7 @@ Screen {
                 objectName: "bt_" + modelData.locale
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
+                Accessible.onPressAction: view.changeLanguage(entry.index)
                 Accessible.checked: chosen
                 width: toggleMenu.width / Math.max(1, view.toggleEntries.length)
                 height: toggleMenu.height
@@ -107,6 +106,7 @@ Screen {
             objectName: "row_" + index
             Accessible.role: Accessible.Button
             Accessible.name: frase
+            Accessible.onPressAction: rowArea.clicked(null)
             width: myList.width
             height: Math.max(56, label.height + 26)
             Rectangle {

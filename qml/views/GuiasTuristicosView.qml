@@ -3,8 +3,7 @@ import Orlavia
 
 // Tourist guides by name, with the tours they offer and the languages they speak.
 DirectoryList {
-    catalogueFile: "dao/guiasTuristicos.xml"
-    sortField: "nome"
+    catalogue: "dao/guiasTuristicos.xml"
     fields: [
         { name: "titulo", field: "nome", style: "titulo" },
         { name: "categoria", caption: "ROTULO_CATEGORIA" },

@@ -7,6 +7,7 @@ Screen {
     id: view
     title: qsTrId("BEM_VINDO")
     navigationContent: "menu"
+    onCreationComplete: Orlavia.updates.homeShown() // the content has started; the daily check may run
 
     readonly property real menuWidth: Math.min(300, Math.round(width * 0.72))
     readonly property Item applicationItem: Orlavia.stack ? Orlavia.stack.parent : null
@@ -30,6 +31,7 @@ Screen {
         z: 5
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("BUSCA")
+        Accessible.onPressAction: clicked()
         onClicked: Orlavia.push("BuscaView")
         background: Rectangle {
             radius: width / 2
@@ -43,6 +45,39 @@ Screen {
                 width: 28
                 height: 28
                 source: Orlavia.asset("assets/img/icons/appbar.magnify.png")
+                sourceSize.width: 56
+                sourceSize.height: 56
+            }
+        }
+    }
+
+    // What is near, one tap away: below the search, alike.
+    AbstractButton {
+        id: bt_perto
+        objectName: "bt_perto"
+        anchors.top: bt_busca.bottom
+        anchors.right: parent.right
+        anchors.topMargin: 12
+        anchors.rightMargin: 14
+        width: 52
+        height: 52
+        z: 5
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("PERTO_DE_MIM")
+        Accessible.onPressAction: clicked()
+        onClicked: Orlavia.push("PertoDeMimView")
+        background: Rectangle {
+            radius: width / 2
+            color: bt_perto.down ? Theme.accent : Qt.rgba(0x2E / 255, 0x01 / 255, 0x02 / 255, 0.85)
+            border.color: Theme.accent
+            border.width: 2
+        }
+        contentItem: Item {
+            Image {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                source: Orlavia.asset("assets/img/icons/appbar.location.round.png")
                 sourceSize.width: 56
                 sourceSize.height: 56
             }

@@ -11,6 +11,8 @@ Rectangle {
     property string guiaCidade: qsTrId("GUIA_CIDADE")
     property string ajudaTuristas: qsTrId("AJUDA_TURISTAS")
     property string busca: qsTrId("BUSCA")
+    property string pertoDeMim: qsTrId("PERTO_DE_MIM")
+    property string atualizarConteudo: qsTrId("ATUALIZAR_CONTEUDO")
     color: "#1E0001"
 
     Rectangle {
@@ -56,7 +58,9 @@ Rectangle {
             { name: menu.home, icon: "assets/img/icons/appbar.list.png" },
             { name: menu.guiaCidade, icon: "assets/img/icons/icone_atrativos.png" },
             { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" },
-            { name: menu.busca, icon: "assets/img/icons/appbar.magnify.png" }
+            { name: menu.busca, icon: "assets/img/icons/appbar.magnify.png" },
+            { name: menu.pertoDeMim, icon: "assets/img/icons/appbar.location.round.png" },
+            { name: menu.atualizarConteudo, icon: "assets/img/icons/appbar.calendar.day.png" }
         ]
         // Below the entries: a tap there selects none, and closes the menu all the same.
         MouseArea {
@@ -66,6 +70,7 @@ Rectangle {
             height: Math.max(list.height, list.contentHeight)
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("ACESSO_FECHAR_MENU")
+            Accessible.onPressAction: if (enabled) clicked(null)
             onClicked: {
                 list.currentIndex = -1
                 menu.menuClick(-1)
@@ -107,12 +112,20 @@ Rectangle {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
                 Accessible.name: entry.modelData.name
+                Accessible.onPressAction: if (enabled) clicked(null)
                 onClicked: {
                     entry.ListView.view.currentIndex = entry.index
                     menu.menuClick(entry.index)
                 }
             }
         }
+    }
+
+    // Below the entries: the content the visitor has, and an update's progress and result.
+    ContentUpdateStatus {
+        objectName: "contentUpdateStatus"
+        y: list.y + list.contentHeight
+        width: parent.width
     }
 
     function menuClick(index) {
@@ -122,6 +135,12 @@ Rectangle {
             Orlavia.push("AjudaTuristasView", parentView)
         else if (index === 3)
             Orlavia.push("BuscaView")
+        else if (index === 4)
+            Orlavia.push("PertoDeMimView")
+        else if (index === 5) {
+            Orlavia.updates.checkNow() // the menu stays open: progress and result show below
+            return
+        }
         closeRequested()
     }
 }

@@ -4,24 +4,35 @@ import Orlavia
 
 // The bus search: the origin and destination chosen so far and the lines that serve both. It keeps
 // nothing of its own: each time it is shown it reads the search from the application object. Opened
-// from the offline search, its screen data names the line found ({ linha }), which is marked.
+// from the offline search, its screen data is the search to show instead ({ linha, origem, destino,
+// lines }), the line found marked; the visitor's own search is left as it was until the visitor
+// picks an area here.
 Screen {
     id: view
     title: qsTrId("ENCONTRAR_LINHAS")
     backgroundColor: Theme.transportBackground
 
+    readonly property bool fromSearch: !!screenData && screenData.origem !== undefined
+    readonly property string origem: fromSearch ? screenData.origem : Orlavia.busOrigem
+    readonly property string destino: fromSearch ? screenData.destino : Orlavia.busDestino
+
     onInitialize: init()
 
     function init() {
-        bus_origem.text = Orlavia.busOrigem !== "" ? Orlavia.busOrigem : qsTrId("SELECIONE_SUA_ORIGEM")
-        bus_destino.text = Orlavia.busDestino !== "" ? Orlavia.busDestino : qsTrId("SELECIONE_SEU_DESTINO")
-        const haveResults = Orlavia.busOrigem !== "" && Orlavia.busDestino !== "" && !!Orlavia.busData
-                            && Orlavia.busData.length > 0
+        bus_origem.text = origem !== "" ? origem : qsTrId("SELECIONE_SUA_ORIGEM")
+        bus_destino.text = destino !== "" ? destino : qsTrId("SELECIONE_SEU_DESTINO")
+        const lines = fromSearch ? screenData.lines : Orlavia.busData
+        const haveResults = origem !== "" && destino !== "" && !!lines && lines.length > 0
         mx_resultados.visible = haveResults
-        results.list = haveResults ? Orlavia.busData : undefined
+        results.list = haveResults ? lines : undefined
     }
 
     function changeLine(id) {
+        if (fromSearch) {
+            // The visitor's own search takes over from the one the offline search opened.
+            Orlavia.pop()
+            Orlavia.push("LinhasOnibusTypeSelectionView")
+        }
         if (id === 2 && Orlavia.busOrigem === "")
             return
         Orlavia.push("LinhasOnibusViewAll", { id: id })
@@ -57,7 +68,7 @@ Screen {
                 width: parent.width - 32
                 caption: qsTrId("ORIGEM")
                 labelName: "bus_origem"
-                chosen: Orlavia.busOrigem !== ""
+                chosen: view.origem !== ""
                 onClicked: view.changeLine(1)
             }
             BusPlaceGroup {
@@ -68,8 +79,8 @@ Screen {
                 caption: qsTrId("DESTINO")
                 labelName: "bus_destino"
                 destination: true
-                chosen: Orlavia.busDestino !== ""
-                available: Orlavia.busOrigem !== ""
+                chosen: view.destino !== ""
+                available: view.origem !== ""
                 onClicked: view.changeLine(2)
             }
             AppText {

@@ -3,7 +3,7 @@ import Orlavia
 
 // Lodging by area of the city.
 DirectoryRegionList {
-    catalogueFile: "dao/meiosHospedagem.xml"
+    catalogue: "dao/meiosHospedagem.xml"
     groupField: "setor"
     itemScreen: "MeiosHospedagemItemView"
 }

@@ -3,19 +3,16 @@ import QtQuick
 import Orlavia
 
 // The itineraries and venues of one themed route, in the current language: ordered by name, except the
-// leisure route, which keeps the order of its file.
+// leisure route, which keeps the order of its file (see CatalogueRegistry).
 Screen {
     id: view
     title: screenData && screenData.sectionTitle ? screenData.sectionTitle : qsTrId("ROTEIROS")
 
-    readonly property string unsortedFile: "dao/roteiroDiversao.xml"
     readonly property alias xmlResultData: xmlData.recordList
 
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        localised: CatalogueRequest.Records
-        sortField: url === view.unsortedFile ? "" : "titulo"
         fields: ["titulo"]
     }
 
@@ -38,7 +35,7 @@ Screen {
 
     onInitialize: {
         if (screenData && screenData.xmlFile) {
-            xmlData.url = screenData.xmlFile
+            xmlData.catalogue = screenData.xmlFile
             xmlData.send()
         }
     }

@@ -5,8 +5,7 @@ import Orlavia
 // Air taxi operators in file order, in the current language; each phone line dials its own number.
 DirectoryList {
     id: view
-    catalogueFile: "dao/taxiAereo.xml"
-    localisedRecords: true
+    catalogue: "dao/taxiAereo.xml"
     rowDelegate: Component {
         TaxiAereoRow {
             highlighted: index === view.highlightedRow

@@ -12,9 +12,7 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: "dao/telefonesUteis.xml"
-        localised: CatalogueRequest.Records
-        sortField: "servico"
+        catalogue: "dao/telefonesUteis.xml"
         fields: ["servico", "telefone"]
     }
 

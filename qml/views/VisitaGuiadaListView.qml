@@ -18,8 +18,7 @@ Screen {
     CatalogueRequest {
         id: xmlData
         objectName: "xmlData"
-        url: "dao/visitaGuiada.xml"
-        localised: CatalogueRequest.Records
+        catalogue: "dao/visitaGuiada.xml"
         fields: ["titulo"]
     }
 

@@ -1,21 +1,16 @@
 #include "aids/CurrencyConverter.h"
 
+#include <QNetworkAccessManager>
+
+#include "aids/CurrencyNames.h"
 #include "app/Services.h"
 #include "net/HttpRequest.h"
+#include "net/NetworkCache.h"
+#include "text/Text.h"
 
 CurrencyConverter::CurrencyConverter(QObject *parent)
     : QObject(parent)
-    , m_request(new HttpRequest(this))
-{
-    connect(m_request, &HttpRequest::complete, this, [this](const QString &body) {
-        settle();
-        answer(body.toUtf8());
-    });
-    connect(m_request, &HttpRequest::error, this, [this] {
-        settle();
-        fail();
-    });
-}
+{ }
 
 void CurrencyConverter::setCurrencyFrom(const QString &currency)
 {
@@ -82,17 +77,62 @@ QString CurrencyConverter::requestUrl() const
     return Quote::requestUrl(m_host, m_envHost, Quote::codeOf(m_from), Quote::codeOf(m_to));
 }
 
+QString CurrencyConverter::shownName(const QString &currency) const
+{
+    const Services *app = m_services ? m_services : Services::of(this);
+    return CurrencyNames::localName(Quote::codeOf(currency),
+                                    app ? app->currentLocale() : QStringLiteral("pt_BR"),
+                                    Quote::nameOf(currency));
+}
+
+QString CurrencyConverter::pair() const
+{
+    return Quote::codeOf(m_from) + Quote::codeOf(m_to);
+}
+
+bool CurrencyConverter::rateIsOld() const
+{
+    return m_rateSavedAt.isValid() && m_rateSavedAt.secsTo(QDateTime::currentDateTimeUtc()) > oldRateSeconds;
+}
+
+QString CurrencyConverter::rateSavedAtText() const
+{
+    const Services *app = m_services ? m_services : Services::of(this);
+    return Text::dateTime(m_rateSavedAt, app ? app->currentLocale() : QStringLiteral("pt_BR"));
+}
+
+QString CurrencyConverter::memoryFile() const
+{
+    Services *app = m_services ? m_services : Services::of(this);
+    QNetworkAccessManager *network = app ? app->network() : nullptr;
+    return network ? NetworkCache::besideCache(network->cache(), QStringLiteral("quotes.ini")) : QString();
+}
+
 void CurrencyConverter::convert()
 {
     show(Waiting, m_waitingText);
-    m_request->setServices(m_services ? m_services : Services::of(this));
-    m_request->setUrl(requestUrl());
+    // Each conversion has a request of its own: none is cancelled by a later one.
+    auto *request = new HttpRequest(this);
+    request->setServices(m_services ? m_services : Services::of(this));
+    request->setUrl(requestUrl());
+    request->setMaxBytes(Quote::maxAnswer);
+    const QString asked = pair();
+    connect(request, &HttpRequest::complete, this, [this, request, asked](const QByteArray &body) {
+        request->deleteLater();
+        settle();
+        answer(body, asked);
+    });
+    connect(request, &HttpRequest::error, this, [this, request] {
+        request->deleteLater();
+        settle();
+        fail();
+    });
     ++m_pending;
     emit pendingChanged();
-    m_request->send();
+    request->send();
 }
 
-void CurrencyConverter::answer(const QByteArray &body)
+void CurrencyConverter::answer(const QByteArray &body, const QString &pair)
 {
     const std::optional<double> rate = Quote::rateOf(body);
     const std::optional<double> result
@@ -101,20 +141,30 @@ void CurrencyConverter::answer(const QByteArray &body)
         fail();
         return;
     }
+    if (!pair.isEmpty())
+        Quote::keepRate(memoryFile(), pair, *rate, QDateTime::currentDateTimeUtc());
     show(Converted, Quote::shortestText(*result));
 }
 
 void CurrencyConverter::fail()
 {
+    // The last rate fetched for the pair converts while the service is out of reach.
+    if (const std::optional<Quote::KeptRate> kept = Quote::keptRate(memoryFile(), pair())) {
+        if (const std::optional<double> result = Quote::convert(Quote::amountOf(m_amount), kept->rate)) {
+            show(Converted, Quote::shortestText(*result), kept->fetched);
+            return;
+        }
+    }
     show(Failed, m_failureText);
 }
 
-void CurrencyConverter::show(State state, const QString &text)
+void CurrencyConverter::show(State state, const QString &text, const QDateTime &savedAt)
 {
-    if (m_state == state && m_result == text)
+    if (m_state == state && m_result == text && m_rateSavedAt == savedAt)
         return;
     m_state = state;
     m_result = text;
+    m_rateSavedAt = savedAt;
     emit resultChanged();
 }
 

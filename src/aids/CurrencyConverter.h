@@ -2,6 +2,12 @@
 // The currency converter: builds the quote request for a pair of currency texts, asks the quote
 // service, and turns its answer and the typed amount into the result text. Every conversion sends a
 // new request and none is cancelled; whichever answer arrives last fills the result.
+//
+// The last rate fetched for each pair is kept with its time (beside the app's HTTP cache, so it
+// outlives the run). When the service cannot be reached, or answers nothing usable, the result is
+// converted with the kept rate and rateSavedAt tells its time (rateIsOld past a day); with no kept
+// rate the result shows the failure text.
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -9,7 +15,6 @@
 
 #include "aids/QuoteAnswer.h"
 
-class HttpRequest;
 class Services;
 
 class CurrencyConverter : public QObject
@@ -32,6 +37,10 @@ class CurrencyConverter : public QObject
     Q_PROPERTY(QString result READ result NOTIFY resultChanged)
     Q_PROPERTY(State state READ state NOTIFY resultChanged)
     Q_PROPERTY(int pending READ pending NOTIFY pendingChanged)
+    // The time of the kept rate the result was converted with; invalid for a fresh rate.
+    Q_PROPERTY(QDateTime rateSavedAt READ rateSavedAt NOTIFY resultChanged)
+    Q_PROPERTY(QString rateSavedAtText READ rateSavedAtText NOTIFY resultChanged) // "" for a fresh rate
+    Q_PROPERTY(bool rateIsOld READ rateIsOld NOTIFY resultChanged)
 public:
     enum State { Idle, Waiting, Converted, Failed };
     Q_ENUM(State)
@@ -53,20 +62,27 @@ public:
     QString failureText() const { return m_failureText; }
     void setFailureText(const QString &text);
 
-    QString fromName() const { return Quote::nameOf(m_from); }
-    QString toName() const { return Quote::nameOf(m_to); }
+    // The names shown, in the visitor's language.
+    QString fromName() const { return shownName(m_from); }
+    QString toName() const { return shownName(m_to); }
     QString requestUrl() const;
     QString result() const { return m_result; }
     State state() const { return m_state; }
     int pending() const { return m_pending; }
+    QDateTime rateSavedAt() const { return m_rateSavedAt; }
+    QString rateSavedAtText() const;
+    bool rateIsOld() const;
+    // A kept rate older than this is said to be old.
+    static constexpr qint64 oldRateSeconds = 24 * 60 * 60;
 
     // Where a converter made outside QML (a test) finds the network; otherwise the engine's services.
     void setServices(Services *services) { m_services = services; }
 
     // Shows the waiting text and sends a new quote request.
     Q_INVOKABLE void convert();
-    // What an answer does, by itself: exposed for the answer's fuzz target and tests.
-    Q_INVOKABLE void answer(const QByteArray &body);
+    // What an answer does, by itself: exposed for the answer's fuzz target and tests. pair is the
+    // pair the answer was asked for ("" for none: nothing is kept).
+    Q_INVOKABLE void answer(const QByteArray &body, const QString &pair = QString());
     Q_INVOKABLE void fail();
 
 signals:
@@ -82,8 +98,11 @@ signals:
     void pendingChanged();
 
 private:
-    void show(State state, const QString &text);
+    void show(State state, const QString &text, const QDateTime &savedAt = QDateTime());
     void settle();
+    QString pair() const;
+    QString shownName(const QString &currency) const;
+    QString memoryFile() const;
 
     QString m_from;
     QString m_to;
@@ -95,6 +114,6 @@ private:
     QString m_result;
     State m_state = Idle;
     int m_pending = 0;
-    HttpRequest *m_request = nullptr;
+    QDateTime m_rateSavedAt;
     Services *m_services = nullptr;
 };

@@ -1,11 +1,13 @@
 #include "aids/QuoteAnswer.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSettings>
 #include <cmath>
+
+#include "net/JsonAnswer.h"
 
 namespace Quote {
 
@@ -32,13 +34,10 @@ QString requestUrl(const QString &host, const QString &envHost, const QString &f
 
 std::optional<double> rateOf(const QByteArray &body)
 {
-    if (body.size() > maxAnswer)
+    const std::optional<QJsonObject> root = JsonAnswer::objectOf(body, maxAnswer);
+    if (!root)
         return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonValue rate = document.object().value(
+    const QJsonValue rate = root->value(
         QLatin1String("query"))[QLatin1String("results")][QLatin1String("rate")][QLatin1String("Rate")];
     double value = 0;
     if (rate.isDouble()) {
@@ -81,6 +80,41 @@ QString shortestText(double value)
     if (value == 0)
         return QStringLiteral("0"); // no "-0"
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace Quote
+
+namespace Quote {
+
+namespace {
+bool plausible(const KeptRate &kept)
+{
+    return std::isfinite(kept.rate) && kept.rate >= 0 && kept.fetched.isValid();
+}
+} // namespace
+
+std::optional<KeptRate> keptRate(const QString &file, const QString &pair)
+{
+    if (file.isEmpty())
+        return std::nullopt;
+    const QSettings store(file, QSettings::IniFormat);
+    bool ok = false;
+    KeptRate kept;
+    kept.rate = store.value(pair + QStringLiteral("/rate")).toString().toDouble(&ok);
+    kept.fetched
+        = QDateTime::fromString(store.value(pair + QStringLiteral("/fetched")).toString(), Qt::ISODate);
+    if (!ok)
+        return std::nullopt;
+    return plausible(kept) ? std::optional<KeptRate>(kept) : std::nullopt;
+}
+
+void keepRate(const QString &file, const QString &pair, double rate, const QDateTime &fetched)
+{
+    if (file.isEmpty() || !plausible({rate, fetched}))
+        return;
+    QSettings store(file, QSettings::IniFormat);
+    store.setValue(pair + QStringLiteral("/rate"), QString::number(rate, 'g', 17));
+    store.setValue(pair + QStringLiteral("/fetched"), fetched.toUTC().toString(Qt::ISODate));
 }
 
 } // namespace Quote

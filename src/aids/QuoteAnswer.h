@@ -2,6 +2,7 @@
 // The converter's rules as pure functions (Qt Core only): the currency texts, the quote request, the
 // answer's rate, the typed amount and the result's arithmetic and text.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -24,4 +25,15 @@ double amountOf(const QString &text);
 std::optional<double> convert(double amount, double rate);
 // The shortest decimal text that reads back as the same number: a point, no grouping, no exponent.
 QString shortestText(double value);
+
+// The last rate fetched for a pair ("USDBRL") and when. The file is the app's own but lies on disk
+// like any cache: what it holds passes the same checks as an answer (a finite rate, not negative,
+// a valid time). With no file ("") nothing is kept.
+struct KeptRate
+{
+    double rate = 0;
+    QDateTime fetched;
+};
+std::optional<KeptRate> keptRate(const QString &file, const QString &pair);
+void keepRate(const QString &file, const QString &pair, double rate, const QDateTime &fetched);
 } // namespace Quote

@@ -1,38 +1,50 @@
 #include "app/Orlavia.h"
 
-#include <QCollator>
-#include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QQmlComponent>
 #include <QQuickWindow>
-#include <QTranslator>
 #include <QUrl>
-#include <algorithm>
 #include <cmath>
 
-#include "Settings.h"
 #include "app/ScreenStack.h"
 #include "app/StyleSheet.h"
-#include "catalogue/CatalogueDecoder.h"
 #include "net/SafeUrl.h"
 #include "text/Text.h"
 
 namespace {
 Orlavia *s_instance = nullptr;
-const QString defaultRoot = QStringLiteral(":/Orlavia/qml/");
-
 } // namespace
 
 Orlavia::Orlavia(Platform platform, QObject *parent)
     : QObject(parent)
     , m_platform(platform)
     , m_styles(new StyleSheet(this))
-    , m_translator(new QTranslator(this))
-    , m_packageRoot(defaultRoot)
+    , m_language(new Language(this))
+    , m_webMaps(new WebMaps(this))
+    , m_call(new CallConfirmation(this))
+    , m_settings(new BuildSettings(this))
+    , m_updates(new ContentUpdates([this](const QString &name) { return m_settings->setting(name); }, this))
 {
     s_instance = this;
+    // A file of an installed content update is read in place of the package's.
+    m_paths.setOverlay([this](const QString &relative) {
+        return relative.isEmpty() ? m_updates->currentSetFolder() : m_updates->resolve(relative);
+    });
+    connect(m_webMaps, &WebMaps::screenChanged, this, [this](WebMaps::Map map) {
+        switch (map) {
+        case WebMaps::CityMap:
+            emit mapaViewChanged();
+            break;
+        case WebMaps::BikePaths:
+            emit cicloviaViewChanged();
+            break;
+        case WebMaps::Taxi:
+            emit taxiViewChanged();
+            break;
+        }
+    });
+    connect(m_call, &CallConfirmation::pendingChanged, this, &Orlavia::pendingCallChanged);
+    connect(m_call, &CallConfirmation::overlayChanged, this, &Orlavia::callOverlayChanged);
     reset();
     if (m_platform.audio)
         connect(m_platform.audio, &AudioPlayer::finished, this, &Orlavia::soundFinished);
@@ -47,6 +59,7 @@ Orlavia::~Orlavia()
 void Orlavia::setEngine(QQmlEngine *engine)
 {
     m_engine = engine;
+    m_language->setEngine(engine);
     Services::install(engine, this);
 }
 
@@ -78,13 +91,13 @@ void Orlavia::reset()
     m_busOrigem.clear();
     m_busDestino.clear();
     m_busData = QVariant();
-    m_settingOverrides.clear();
+    m_settings->clearOverrides();
+    m_updates->setFolder(QString());
     m_currentView = nullptr;
-    m_mapaView = nullptr;
-    m_cicloviaView = nullptr;
-    m_taxiView = nullptr;
+    const QSignalBlocker quiet(m_webMaps); // every field's change is told below
+    for (WebMaps::Map map : {WebMaps::CityMap, WebMaps::BikePaths, WebMaps::Taxi})
+        m_webMaps->setScreen(map, nullptr);
     m_styles->restoreDefaults();
-    m_settingOverrides.clear();
     emit iconSizeChanged();
     emit isSmallScreenChanged();
     emit stepChanged();
@@ -114,17 +127,8 @@ void Orlavia::init(qreal applicationWidth)
 
 void Orlavia::setLocale(const QString &code)
 {
-    const QString chosen
-        = (code == QLatin1String("pt_BR") || code == QLatin1String("en_US")) ? code : QStringLiteral("es_ES");
-    if (chosen == m_locale && !m_translator->isEmpty())
-        return;
-    QCoreApplication::removeTranslator(m_translator);
-    if (m_translator->load(QStringLiteral(":/i18n/resources_%1.qm").arg(chosen)))
-        QCoreApplication::installTranslator(m_translator);
-    m_locale = chosen;
-    if (m_engine)
-        m_engine->retranslate();
-    emit localeChanged();
+    if (m_language->choose(code))
+        emit localeChanged();
 }
 
 void Orlavia::setIconSize(qreal size)
@@ -141,43 +145,6 @@ void Orlavia::setStep(uint step)
         return;
     m_step = step;
     emit stepChanged();
-}
-
-void Orlavia::setField(QPointer<QObject> &field, QObject *view, void (Orlavia::*changed)())
-{
-    if (field == view)
-        return;
-    field = view;
-    emit(this->*changed)();
-}
-
-void Orlavia::setMapaView(QObject *view)
-{
-    setField(m_mapaView, view, &Orlavia::mapaViewChanged);
-}
-void Orlavia::setCicloviaView(QObject *view)
-{
-    setField(m_cicloviaView, view, &Orlavia::cicloviaViewChanged);
-}
-void Orlavia::setTaxiView(QObject *view)
-{
-    setField(m_taxiView, view, &Orlavia::taxiViewChanged);
-}
-
-QPointer<QObject> *Orlavia::field(const QString &name)
-{
-    if (name == QLatin1String("mapaView"))
-        return &m_mapaView;
-    if (name == QLatin1String("cicloviaView"))
-        return &m_cicloviaView;
-    if (name == QLatin1String("taxiView"))
-        return &m_taxiView;
-    return nullptr;
-}
-
-QObject *Orlavia::styles() const
-{
-    return m_styles;
 }
 
 QString Orlavia::iconChecked() const
@@ -222,17 +189,8 @@ qreal Orlavia::screenDpi() const
 
 void Orlavia::setPackageRoot(const QString &root)
 {
-    QString value = root.isEmpty() ? defaultRoot : root;
-    if (value.startsWith(QLatin1String("file:")))
-        value = QUrl(value).toLocalFile();
-    if (value.startsWith(QLatin1String("qrc:")))
-        value = QLatin1Char(':') + QUrl(value).path();
-    if (!value.endsWith(QLatin1Char('/')))
-        value += QLatin1Char('/');
-    if (m_packageRoot == value)
-        return;
-    m_packageRoot = value;
-    emit packageRootChanged();
+    if (m_paths.setRoot(root))
+        emit packageRootChanged();
 }
 
 void Orlavia::adjustFontSize(double step)
@@ -252,7 +210,7 @@ QStringList Orlavia::styleDeclarations() const
 
 std::vector<int> Orlavia::textOrder(const QStringList &keys) const
 {
-    return Text::order(keys, m_locale);
+    return Text::order(keys, m_language->code());
 }
 
 QJSValue Orlavia::ordemAlfabetica(QJSValue list, const QString &field)
@@ -319,35 +277,22 @@ void Orlavia::handOver(const QUrl &url, const QString &windowName)
 
 void Orlavia::disposeWebView(const QString &name)
 {
-    QPointer<QObject> *slot = field(name);
-    if (!slot || !*slot)
-        return;
-    QObject *screen = slot->data();
-    if (auto *view = qobject_cast<EmbeddedWebView *>(screen->property("webView").value<QObject *>())) {
-        view->detach();
-        view->dispose();
-    }
-    screen->setProperty("webView", QVariant::fromValue<QObject *>(nullptr));
-    if (name == QLatin1String("mapaView"))
-        setMapaView(nullptr);
-    else if (name == QLatin1String("cicloviaView"))
-        setCicloviaView(nullptr);
-    else
-        setTaxiView(nullptr);
+    if (const auto map = WebMaps::fromName(name))
+        m_webMaps->dispose(*map);
 }
 
 void Orlavia::backButton(const QVariant &)
 {
-    disposeWebView(QStringLiteral("cicloviaView"));
-    disposeWebView(QStringLiteral("taxiView"));
+    m_webMaps->dispose(WebMaps::BikePaths);
+    m_webMaps->dispose(WebMaps::Taxi);
     pop();
 }
 
 void Orlavia::loadLanguageView(const QVariant &)
 {
-    disposeWebView(QStringLiteral("mapaView"));
-    disposeWebView(QStringLiteral("cicloviaView"));
-    disposeWebView(QStringLiteral("taxiView"));
+    m_webMaps->dispose(WebMaps::CityMap);
+    m_webMaps->dispose(WebMaps::BikePaths);
+    m_webMaps->dispose(WebMaps::Taxi);
     if (m_stack)
         m_stack->popToFirst();
 }
@@ -397,37 +342,16 @@ void Orlavia::showKeyboard(bool visible)
 
 void Orlavia::discar(const QString &number)
 {
-    if (!m_pendingCall.isNull())
-        return; // one overlay at a time; its backdrop keeps screens from asking for another
     // The root's overlay loader shows the confirmation for the pending number.
-    m_pendingCall = number.isNull() ? QStringLiteral("") : number;
-    emit pendingCallChanged();
-}
-
-void Orlavia::setCallOverlay(QQuickItem *overlay)
-{
-    if (m_overlay == overlay)
-        return;
-    m_overlay = overlay;
-    emit callOverlayChanged();
+    m_call->ask(number);
 }
 
 void Orlavia::callNumber()
 {
-    if (m_pendingCall.isNull())
+    if (!m_call->waiting())
         return;
-    const QString url = QStringLiteral("tel:") + m_pendingCall;
-    handOver(QUrl(url), QString());
-    closePopup();
-}
-
-void Orlavia::closePopup()
-{
-    if (m_pendingCall.isNull())
-        return;
-    m_pendingCall = QString();
-    emit pendingCallChanged();
-    setCallOverlay(nullptr);
+    handOver(QUrl(QStringLiteral("tel:") + m_call->pending()), QString());
+    m_call->close();
 }
 
 EmbeddedWebView *Orlavia::createWebView(QObject *owner)
@@ -488,75 +412,7 @@ QVariant Orlavia::plain(const QVariant &value)
     return value;
 }
 
-QVariantList Orlavia::asList(const QVariant &value) const
-{
-    return Catalogue::asList(plain(value));
-}
-
-QVariantList Orlavia::localise(const QVariant &records, const QStringList &copyFields) const
-{
-    return Catalogue::localise(Catalogue::asList(plain(records)), m_locale, copyFields);
-}
-
-static QString stripParents(QString path)
-{
-    while (path.startsWith(QLatin1String("../")))
-        path = path.mid(3);
-    if (path.startsWith(QLatin1String("./")))
-        path = path.mid(2);
-    return path;
-}
-
-QString Orlavia::packagePath(const QString &relativePath) const
-{
-    return m_packageRoot + stripParents(relativePath);
-}
-
-QString Orlavia::asset(const QString &path) const
-{
-    if (path.isEmpty())
-        return QString();
-    if (path.contains(QLatin1String("://")))
-        return path;
-    const QString relative = stripParents(path);
-    QString file = m_packageRoot + relative;
-    if (m_packageRoot != defaultRoot && !QFile::exists(file))
-        file = defaultRoot + relative; // a test package without media uses the app's own
-    if (file.startsWith(QLatin1Char(':')))
-        return QStringLiteral("qrc") + file;
-    return QUrl::fromLocalFile(file).toString();
-}
-
 int Orlavia::delay(int ms) const
 {
-    return qMax(0, int(std::lround(ms * m_platform.timerScale)));
-}
-
-QString Orlavia::setting(const QString &name) const
-{
-    static const QHash<QString, const char *> settings = {
-        {QStringLiteral("mapsHost"), Settings::mapsHost},
-        {QStringLiteral("cityLat"), Settings::cityLat},
-        {QStringLiteral("cityLon"), Settings::cityLon},
-        {QStringLiteral("bikeCenter"), Settings::bikeCenter},
-        {QStringLiteral("bikeNetworkKmz"), Settings::bikeNetworkKmz},
-        {QStringLiteral("bikeCentralKml"), Settings::bikeCentralKml},
-        {QStringLiteral("taxiSearch"), Settings::taxiSearch},
-        {QStringLiteral("storeGoogle"), Settings::storeGoogle},
-        {QStringLiteral("storeApple"), Settings::storeApple},
-        {QStringLiteral("contentHost"), Settings::contentHost},
-        {QStringLiteral("tourismSite"), Settings::tourismSite},
-        {QStringLiteral("quoteHost"), Settings::quoteHost},
-        {QStringLiteral("quoteEnvHost"), Settings::quoteEnvHost},
-        {QStringLiteral("videoHost"), Settings::videoHost},
-    };
-    const auto overridden = m_settingOverrides.constFind(name);
-    if (overridden != m_settingOverrides.constEnd())
-        return overridden.value();
-    return QString::fromUtf8(settings.value(name, ""));
-}
-
-void Orlavia::overrideSetting(const QString &name, const QString &value)
-{
-    m_settingOverrides.insert(name, value);
+    return qMax(0, m_platform.timers ? m_platform.timers->delay(ms) : ms);
 }

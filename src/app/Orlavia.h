@@ -10,11 +10,16 @@
 #include <QSizeF>
 #include <QVariant>
 
+#include "app/BuildSettings.h"
+#include "app/CallConfirmation.h"
+#include "app/Language.h"
+#include "app/PackagePaths.h"
 #include "app/Services.h"
 #include "app/StyleSheet.h"
+#include "app/WebMaps.h"
 #include "platform/Platform.h"
+#include "update/ContentUpdates.h"
 
-class QTranslator;
 #include "app/ScreenStack.h"
 
 class Orlavia
@@ -37,6 +42,7 @@ class Orlavia
     Q_PROPERTY(QObject *mapaView READ mapaView WRITE setMapaView NOTIFY mapaViewChanged)
     Q_PROPERTY(QObject *cicloviaView READ cicloviaView WRITE setCicloviaView NOTIFY cicloviaViewChanged)
     Q_PROPERTY(QObject *taxiView READ taxiView WRITE setTaxiView NOTIFY taxiViewChanged)
+    Q_PROPERTY(WebMaps *webMaps READ webMaps CONSTANT)
     // Current locale: one code, "pt_BR", "en_US" or "es_ES"
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
     // Look
@@ -56,6 +62,8 @@ class Orlavia
     Q_PROPERTY(QQuickItem *callOverlay READ callOverlay WRITE setCallOverlay NOTIFY callOverlayChanged)
     Q_PROPERTY(QString packageRoot READ packageRoot WRITE setPackageRoot NOTIFY packageRootChanged)
     Q_PROPERTY(double timerScale READ timerScale CONSTANT)
+    // Catalogue updates: the content read, the checks, the side menu's line.
+    Q_PROPERTY(ContentUpdates *updates READ updates CONSTANT)
 
 public:
     explicit Orlavia(Platform platform, QObject *parent = nullptr);
@@ -74,14 +82,14 @@ public:
     bool fontButtonsVisible() const { return m_isSmallScreen; }
     uint step() const { return m_step; }
     void setStep(uint step);
-    QObject *mapaView() const { return m_mapaView; }
-    void setMapaView(QObject *view);
-    QObject *cicloviaView() const { return m_cicloviaView; }
-    void setCicloviaView(QObject *view);
-    QObject *taxiView() const { return m_taxiView; }
-    void setTaxiView(QObject *view);
-    QString locale() const { return m_locale; }
-    QObject *styles() const;
+    QObject *mapaView() const { return m_webMaps->screen(WebMaps::CityMap); }
+    void setMapaView(QObject *view) { m_webMaps->setScreen(WebMaps::CityMap, view); }
+    QObject *cicloviaView() const { return m_webMaps->screen(WebMaps::BikePaths); }
+    void setCicloviaView(QObject *view) { m_webMaps->setScreen(WebMaps::BikePaths, view); }
+    QObject *taxiView() const { return m_webMaps->screen(WebMaps::Taxi); }
+    void setTaxiView(QObject *view) { m_webMaps->setScreen(WebMaps::Taxi, view); }
+    WebMaps *webMaps() const { return m_webMaps; }
+    QString locale() const { return m_language->code(); }
     StyleSheet *styleSheet() const { return m_styles; }
     QString backgroundColor() const { return QStringLiteral("#430203"); }
     QString iconChecked() const;
@@ -93,13 +101,16 @@ public:
     void setStage(QQuickItem *stage);
     qreal densityRatio() const;
     qreal screenDpi() const;
-    QQuickItem *callOverlay() const { return m_overlay; }
-    void setCallOverlay(QQuickItem *overlay);
-    QString pendingCall() const { return m_pendingCall; }
-    bool calling() const { return !m_pendingCall.isNull(); }
-    QString packageRoot() const { return m_packageRoot; }
+    QQuickItem *callOverlay() const { return m_call->overlay(); }
+    void setCallOverlay(QQuickItem *overlay) { m_call->setOverlay(overlay); }
+    QString pendingCall() const { return m_call->pending(); }
+    bool calling() const { return m_call->waiting(); }
+    QString packageRoot() const { return m_paths.root(); }
     void setPackageRoot(const QString &root);
-    double timerScale() const { return m_platform.timerScale; }
+    const PackagePaths &packagePaths() const { return m_paths; }
+    double timerScale() const { return delay(1000) / 1000.0; }
+    ContentUpdates *updates() const { return m_updates; }
+    BuildSettings *settings() const { return m_settings; }
 
     // Start-up, once the application object and its window are set up; width in application units.
     Q_INVOKABLE void init(qreal applicationWidth);
@@ -128,9 +139,10 @@ public:
     // The call confirmation overlay
     Q_INVOKABLE void discar(const QString &number);
     Q_INVOKABLE void callNumber();
-    Q_INVOKABLE void closePopup();
+    Q_INVOKABLE void closePopup() { m_call->close(); }
 
-    // Web map disposal: "mapaView", "cicloviaView" or "taxiView"
+    // Web map disposal by the map's field name: "mapaView", "cicloviaView" or "taxiView"
+    // (webMaps.dispose(WebMaps.Taxi) takes the map by its kind).
     Q_INVOKABLE void disposeWebView(const QString &field);
     Q_INVOKABLE EmbeddedWebView *createWebView(QObject *owner);
     // A location watch; with no owner it belongs to the app until released.
@@ -143,20 +155,24 @@ public:
     Q_INVOKABLE bool push(const QString &screen, const QVariant &screenData = QVariant());
     Q_INVOKABLE void pop();
 
-    // Catalogue helpers
-    Q_INVOKABLE QVariantList asList(const QVariant &value) const;
-    Q_INVOKABLE QVariantList localise(const QVariant &records, const QStringList &copyFields = {}) const;
-    Q_INVOKABLE QString asset(const QString &path) const; // "../assets/x" or "assets/x" -> URL
-    Q_INVOKABLE QString packagePath(const QString &relativePath) const override;
-    QString currentLocale() const override { return m_locale; }
-    QNetworkAccessManager *network() const override
+    // Packaged files
+    // "../assets/x" or "assets/x" -> URL
+    Q_INVOKABLE QString asset(const QString &path) const { return m_paths.asset(path); }
+    // file path of a packaged file
+    Q_INVOKABLE QString packagePath(const QString &relativePath) const override
     {
-        return m_platform.network;
-    } // file path of a packaged file
-    Q_INVOKABLE int delay(int ms) const; // a wait of the app, through the timer seam
-    Q_INVOKABLE QString setting(const QString &name) const;
+        return m_paths.locate(relativePath);
+    }
+    QString currentLocale() const override { return m_language->code(); }
+    QNetworkAccessManager *network() const override { return m_platform.network; }
+    Q_INVOKABLE int delay(int ms) const override; // a wait of the app, through the timer seam
+    // A build setting by name; screens read the typed singleton BuildSettings instead.
+    Q_INVOKABLE QString setting(const QString &name) const { return m_settings->setting(name); }
     // For tests: a build setting takes another value until reset() (a host on 127.0.0.1).
-    Q_INVOKABLE void overrideSetting(const QString &name, const QString &value);
+    Q_INVOKABLE void overrideSetting(const QString &name, const QString &value)
+    {
+        m_settings->setOverride(name, value);
+    }
 
     // Back to the state of a fresh start (used by the test harness between tests).
     Q_INVOKABLE void reset();
@@ -185,14 +201,17 @@ signals:
     void soundFinished();
 
 private:
-    QPointer<QObject> *field(const QString &name);
     void handOver(const QUrl &url, const QString &windowName);
-    void setField(QPointer<QObject> &field, QObject *view, void (Orlavia::*changed)());
 
     Platform m_platform;
     QQmlEngine *m_engine = nullptr;
     StyleSheet *m_styles = nullptr;
-    QTranslator *m_translator = nullptr;
+    Language *m_language = nullptr;
+    WebMaps *m_webMaps = nullptr;
+    CallConfirmation *m_call = nullptr;
+    BuildSettings *m_settings = nullptr;
+    ContentUpdates *m_updates = nullptr;
+    PackagePaths m_paths;
 
     qreal m_iconSize = 0;
     bool m_isSmallScreen = false;
@@ -204,16 +223,8 @@ private:
     QString m_busDestino;
     QVariant m_busData;
     QPointer<QObject> m_currentView;
-    QPointer<QObject> m_mapaView;
-    QPointer<QObject> m_cicloviaView;
-    QPointer<QObject> m_taxiView;
-    QString m_locale;
     QPointer<ScreenStack> m_stack;
     QPointer<QQuickItem> m_stage;
-    QPointer<QQuickItem> m_overlay;
-    QString m_pendingCall;
-    QString m_packageRoot;
-    QHash<QString, QString> m_settingOverrides;
 };
 
 // Exposes the one application object to QML as the singleton `Orlavia`.

@@ -1,5 +1,5 @@
 #pragma once
-// The base of every screen of the stack (qml/components/Screen.qml builds on it). The stack hands a
+// The base of every screen of the stack (qml/components/templates/Screen.qml builds on it). The stack hands a
 // screen its data, then emits initialize (set up, before its first layout) and creationComplete (laid
 // out, before the visitor can touch it), and reads its destruction policy when a screen covers it.
 #include <QJSValue>

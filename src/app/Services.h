@@ -17,6 +17,8 @@ public:
     // "pt_BR", "en_US" or "es_ES".
     virtual QString currentLocale() const = 0;
     virtual QNetworkAccessManager *network() const = 0;
+    // A wait of the app in milliseconds, as the platform's timers have it (tests shorten them).
+    virtual int delay(int ms) const { return ms; }
 
     // The services installed on the engine that created object, or null.
     static Services *of(const QObject *object);

@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueDecoder.h"
 
 #include <QHash>
+#include <QTextBoundaryFinder>
 #include <QVarLengthArray>
 #include <cstring>
 #include <pugixml.hpp>
@@ -10,7 +11,7 @@ namespace {
 
 inline QString toQString(const pugi::char_t *s)
 {
-    return QString::fromUtf8(s);
+    return fieldText(s);
 }
 
 // Element names repeat through a file (every item has the same fields): each is converted once and
@@ -108,13 +109,46 @@ QVariant decodeElement(const pugi::xml_node &element, NameCache &names)
     for (pugi::xml_node child = only; child; child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
             text += toQString(child.value());
+        if (text.size() > MaxFieldLength)
+            break;
     }
     if (text.isEmpty())
         return {};
-    return text;
+    return cappedText(std::move(text));
 }
 
 } // namespace
+
+QString cappedText(QString text)
+{
+    if (text.size() <= MaxFieldLength)
+        return text;
+    // Room for the ellipsis, and never between the parts of one character (a surrogate pair, a
+    // letter and its accents).
+    qsizetype cut = MaxFieldLength - 1;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(cut);
+    if (!graphemes.isAtBoundary())
+        cut = qMax<qsizetype>(0, graphemes.toPreviousBoundary());
+    text.truncate(cut);
+    text.append(QChar(0x2026));
+    return text;
+}
+
+QString fieldText(const char *utf8)
+{
+    // A character takes at most four bytes and gives at least one UTF-16 unit, so a value of up to
+    // MaxFieldLength bytes is never cut; of a longer one, only the bytes of more characters than the
+    // limit holds are converted, so the cut below always happens.
+    const size_t limit = size_t(MaxFieldLength) * 4 + 4;
+    const size_t length = strnlen(utf8, limit + 1);
+    if (length <= size_t(MaxFieldLength))
+        return QString::fromUtf8(utf8, qsizetype(length));
+    size_t keep = std::min(length, limit);
+    while (keep > 0 && keep < length && (uchar(utf8[keep]) & 0xC0) == 0x80)
+        --keep; // not inside a character's bytes
+    return cappedText(QString::fromUtf8(utf8, qsizetype(keep)));
+}
 
 bool parse(const QByteArray &bytes, pugi::xml_document &xml, QString *warning)
 {
@@ -179,22 +213,6 @@ QVariant decodeNode(const pugi::xml_node &element)
     return decodeElement(element, names);
 }
 
-QVariantMap decode(const QByteArray &bytes)
-{
-    QVariantMap document;
-    pugi::xml_document xml;
-    if (!parse(bytes, xml, nullptr))
-        return document;
-    const pugi::xml_node root = xml.document_element();
-    if (!root)
-        return document;
-    NameCache names;
-    QVariant value = decodeElement(root, names);
-    if (value.isValid())
-        document.insert(toQString(root.name()), std::move(value));
-    return document;
-}
-
 QVariantList asList(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
@@ -202,48 +220,6 @@ QVariantList asList(const QVariant &value)
     if (value.userType() == QMetaType::QVariantList)
         return value.toList();
     return {value};
-}
-
-QVariantList items(const QVariantMap &document, const QString &entry, const QString &section)
-{
-    QVariant root = document.value(QStringLiteral("items"));
-    if (root.userType() != QMetaType::QVariantMap)
-        return {};
-    QVariantMap container = root.toMap();
-    if (!section.isEmpty()) {
-        const QVariant sub = container.value(section);
-        if (sub.userType() != QMetaType::QVariantMap)
-            return {};
-        container = sub.toMap();
-    }
-    QVariantList records;
-    for (const QVariant &record : asList(container.value(entry))) {
-        if (record.userType() == QMetaType::QVariantMap)
-            records.append(record);
-    }
-    return records;
-}
-
-QVariantList localise(const QVariantList &records, const QString &locale, const QStringList &copyFields)
-{
-    QVariantList result;
-    result.reserve(records.size());
-    for (const QVariant &value : records) {
-        const QVariantMap record = value.toMap();
-        const QVariant child = record.value(locale);
-        if (child.userType() != QMetaType::QVariantMap)
-            continue;
-        QVariantMap localised = child.toMap();
-        for (const QString &field : copyFields) {
-            const auto it = record.constFind(field);
-            if (it != record.constEnd())
-                localised.insert(field, *it);
-            else
-                localised.remove(field);
-        }
-        result.append(localised);
-    }
-    return result;
 }
 
 } // namespace Catalogue

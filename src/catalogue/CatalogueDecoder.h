@@ -5,8 +5,7 @@
 // decoded, surrounding spaces kept); an element with child elements or attributes gives a nested
 // record; sibling elements of one name give a QVariantList in document order. Empty elements are
 // left out, so an empty element and a missing one read alike. Stray text beside child elements is
-// ignored. The result is a record with one field named after the root element (normally "items");
-// a file that is missing, not well-formed or has an empty root gives a record without that field.
+// ignored. Texts are cut to MaxFieldLength.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,8 +21,16 @@ namespace Catalogue {
 // Files above this size, or nesting elements deeper than MaxDepth, cannot be read.
 inline constexpr qsizetype MaxFileSize = 16 * 1024 * 1024;
 inline constexpr int MaxDepth = 64;
+// The longest text a field carries into the app, in UTF-16 units: far beyond any catalogue's
+// longest description, and short enough that a label lays it out in a few milliseconds. A longer
+// value is cut at a character boundary and ends in an ellipsis.
+inline constexpr qsizetype MaxFieldLength = 64 * 1024;
 
-QVariantMap decode(const QByteArray &bytes);
+// The text of a UTF-8 value of the document, cut to MaxFieldLength. Only the bytes it keeps are
+// converted.
+QString fieldText(const char *utf8);
+// A text joined from several parts, cut to MaxFieldLength.
+QString cappedText(QString text);
 
 // Parses bytes into xml; false (and why, in warning) for an empty, oversized, malformed or too
 // deeply nested file.
@@ -36,14 +43,5 @@ QVariant decodeNode(const pugi::xml_node &element);
 // Wherever a list is expected: a list stays a list, a single record is a list of one, nothing is an
 // empty list.
 QVariantList asList(const QVariant &value);
-
-// The records of a decoded file: the `item` entries of the root (or of the root's child named by
-// section, for files localised per section).
-QVariantList items(const QVariantMap &document, const QString &entry = QStringLiteral("item"),
-                   const QString &section = QString());
-
-// Replaces each record by its child named by locale, copying the named record-level fields into it
-// first; records without that child are left out.
-QVariantList localise(const QVariantList &records, const QString &locale, const QStringList &copyFields = {});
 
 } // namespace Catalogue

@@ -5,12 +5,15 @@ CatalogueRecords::CatalogueRecords(QObject *parent)
 { }
 
 namespace {
-QString plainText(const QVariant &record, const QString &field)
-{
-    const QVariant value = record.toMap().value(field);
-    return value.userType() == QMetaType::QString ? value.toString() : QString();
-}
+const std::vector<Catalogue::Row> noRows;
 } // namespace
+
+const std::vector<Catalogue::Row> &CatalogueRecords::rows() const
+{
+    if (m_isSubset)
+        return m_subset;
+    return m_records ? m_records->rows : noRows;
+}
 
 int CatalogueRecords::rowCount(const QModelIndex &parent) const
 {
@@ -19,25 +22,14 @@ int CatalogueRecords::rowCount(const QModelIndex &parent) const
 
 int CatalogueRecords::count() const
 {
-    return m_plain.isEmpty() ? int(m_rows.size()) : int(m_plain.size());
+    return int(rows().size());
 }
 
 QVariant CatalogueRecords::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    if (!m_plain.isEmpty()) {
-        const QVariant &record = m_plain.at(index.row());
-        if (role == RecordRole)
-            return record;
-        const int field = role - FirstFieldRole;
-        if (field >= 0 && field < m_fieldNames.size())
-            return plainText(record, m_fieldNames.at(field));
-        return QVariant();
-    }
-    if (!m_records)
-        return QVariant();
-    const Catalogue::Row &row = m_rows[size_t(index.row())];
+    const Catalogue::Row &row = rows()[size_t(index.row())];
     if (role == RecordRole)
         return Catalogue::record(*m_records, row);
     const int field = role - FirstFieldRole;
@@ -68,33 +60,24 @@ void CatalogueRecords::setFields(const QStringList &fields)
     endResetModel();
 }
 
-void CatalogueRecords::setRecords(Catalogue::RecordsPtr records)
+void CatalogueRecords::replace(Catalogue::RecordsPtr records, std::vector<Catalogue::Row> subset,
+                               bool isSubset)
 {
     // A reset rather than an insertion: views build their rows at once, in the same event, rather
     // than at their next layout.
     const int before = count();
     beginResetModel();
-    m_plain.clear();
     m_records = std::move(records);
-    m_rows = m_records ? m_records->rows : std::vector<Catalogue::Row>();
+    m_subset = std::move(subset);
+    m_isSubset = isSubset && m_records;
     endResetModel();
-    if (count() != before)
+    if (count() != before || m_isSubset)
         emit countChanged();
 }
 
-void CatalogueRecords::setPlainRecords(const QVariantList &records)
+void CatalogueRecords::setRecords(Catalogue::RecordsPtr records)
 {
-    const int before = count();
-    beginResetModel();
-    m_records.reset();
-    m_rows.clear();
-    m_plain.clear();
-    for (const QVariant &record : records)
-        if (record.userType() == QMetaType::QVariantMap)
-            m_plain.append(record);
-    endResetModel();
-    if (count() != before)
-        emit countChanged();
+    replace(std::move(records), {}, false);
 }
 
 QVariantList CatalogueRecords::list() const
@@ -115,64 +98,54 @@ QVariantList CatalogueRecords::entries() const
     return result;
 }
 
+QStringList CatalogueRecords::areas() const
+{
+    return m_records && !m_isSubset ? m_records->groups : QStringList();
+}
+
 QVariantMap CatalogueRecords::get(int row) const
 {
-    if (row >= 0 && row < m_plain.size())
-        return m_plain.at(row).toMap();
-    if (row < 0 || row >= count() || !m_records)
+    if (row < 0 || row >= count())
         return QVariantMap();
-    return Catalogue::record(*m_records, m_rows[size_t(row)]);
+    return Catalogue::record(*m_records, rows()[size_t(row)]);
 }
 
 QString CatalogueRecords::text(int row, const QString &field) const
 {
-    if (row >= 0 && row < m_plain.size())
-        return plainText(m_plain.at(row), field);
-    if (row < 0 || row >= count() || !m_records)
+    if (row < 0 || row >= count())
         return QString();
-    return Catalogue::text(*m_records, m_rows[size_t(row)], field.toUtf8().constData());
+    return Catalogue::text(*m_records, rows()[size_t(row)], field.toUtf8().constData());
 }
 
 QVariantMap CatalogueRecords::item(int row) const
 {
-    if (row >= 0 && row < m_plain.size())
-        return m_plain.at(row).toMap();
     if (row < 0 || row >= count())
         return QVariantMap();
-    return Catalogue::entry(m_rows[size_t(row)]);
+    return Catalogue::entry(rows()[size_t(row)]);
 }
 
-QStringList CatalogueRecords::distinct(const QString &field) const
+void CatalogueRecords::selectArea(CatalogueRecords *source, const QString &field, const QString &value)
 {
-    QStringList values;
-    for (int row = 0; row < count(); ++row) {
-        const QString value = text(row, field);
-        if (!value.isEmpty() && !values.contains(value, Qt::CaseSensitive))
-            values.append(value);
+    if (!source || !source->m_records) {
+        replace(nullptr, {}, false);
+        return;
     }
-    return values;
-}
-
-CatalogueRecords *CatalogueRecords::filtered(const QString &field, const QString &value) const
-{
-    auto *result = new CatalogueRecords();
-    result->setFields(m_fieldNames);
-    if (!m_plain.isEmpty()) {
-        QVariantList subset;
-        for (const QVariant &record : m_plain)
-            if (plainText(record, field) == value)
-                subset.append(record);
-        result->setPlainRecords(subset);
-    } else if (m_records) {
-        auto subset = std::make_shared<Catalogue::Records>(*m_records);
+    const Catalogue::Records &records = *source->m_records;
+    const std::vector<Catalogue::Row> &from = source->rows();
+    std::vector<Catalogue::Row> subset;
+    if (!source->m_isSubset && !records.groupOf.empty() && !value.isEmpty() && field == records.groupField) {
+        // Grouped when read: the rows of the area are known without reading a field.
+        const int area = int(records.groups.indexOf(value));
+        if (area >= 0)
+            for (size_t i = 0; i < from.size(); ++i)
+                if (records.groupOf[i] == area)
+                    subset.push_back(from[i]);
+    } else {
         const QByteArray name = field.toUtf8();
-        subset->rows.clear();
-        for (const Catalogue::Row &row : m_rows) {
-            if (Catalogue::text(*m_records, row, name.constData()) == value)
-                subset->rows.push_back(row);
-        }
-        result->setRecords(std::move(subset));
+        const QByteArray utf8 = value.toUtf8();
+        for (const Catalogue::Row &row : from)
+            if (Catalogue::textIs(records, row, name.constData(), utf8))
+                subset.push_back(row);
     }
-    QQmlEngine::setObjectOwnership(result, QQmlEngine::JavaScriptOwnership);
-    return result;
+    replace(source->m_records, std::move(subset), true);
 }

@@ -2,6 +2,9 @@
 // The records of a catalogue request as a list model: one row per record in the order the screen
 // shows them, one role per field the screen names (always text) and `record`, the whole record.
 // Rows read their fields from the parsed file when a view asks; nothing is converted ahead.
+//
+// A model may also hold the records of one area of another model (`selectArea`), sharing its parsed
+// file: the screen of an area lists them without reading or converting anything.
 #include <QAbstractListModel>
 #include <QQmlEngine>
 
@@ -11,11 +14,13 @@ class CatalogueRecords : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The records of a CatalogueRequest")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int length READ count NOTIFY countChanged) // a record list's length, as in script
     // Every record as a plain record list, made when read (for code that wants a script array).
     Q_PROPERTY(QVariantList list READ list NOTIFY countChanged)
+    // The distinct texts of the request's groupField, in the order of first appearance; found with
+    // the records, off the interface thread.
+    Q_PROPERTY(QStringList areas READ areas NOTIFY countChanged)
 public:
     enum Role { RecordRole = Qt::UserRole + 1, FirstFieldRole };
 
@@ -31,11 +36,10 @@ public:
     QStringList fields() const { return m_fieldNames; }
     // Replaces the rows; a view sees the records arrive in their order.
     void setRecords(Catalogue::RecordsPtr records);
-    // Rows of records that are already plain (a record list handed over by script).
-    void setPlainRecords(const QVariantList &records);
     Catalogue::RecordsPtr store() const { return m_records; }
     QVariantList list() const;
     QVariantList entries() const;
+    QStringList areas() const;
 
     // The record at a position (sorted order), as a plain record; empty outside the list.
     Q_INVOKABLE QVariantMap get(int row) const;
@@ -43,19 +47,20 @@ public:
     Q_INVOKABLE QString text(int row, const QString &field) const;
     // The file's entry behind the record at a position (for a localised file, with every language).
     Q_INVOKABLE QVariantMap item(int row) const;
-    // Every distinct text of field, in the order of first appearance; compared exactly. Records
-    // without a value form no group.
-    Q_INVOKABLE QStringList distinct(const QString &field) const;
-    // The records, in order, whose field is exactly value, as records of their own.
-    Q_INVOKABLE CatalogueRecords *filtered(const QString &field, const QString &value) const;
+    // Shows the records of source, in its order, whose field is exactly value (case, accents and
+    // spaces count); nothing for no source.
+    Q_INVOKABLE void selectArea(CatalogueRecords *source, const QString &field, const QString &value);
 
 signals:
     void countChanged();
 
 private:
+    const std::vector<Catalogue::Row> &rows() const;
+    void replace(Catalogue::RecordsPtr records, std::vector<Catalogue::Row> subset, bool isSubset);
+
     Catalogue::RecordsPtr m_records;
-    std::vector<Catalogue::Row> m_rows;
-    QVariantList m_plain; // used instead of m_rows when set
+    std::vector<Catalogue::Row> m_subset; // the rows shown instead of all of m_records' ones
+    bool m_isSubset = false;
     QStringList m_fieldNames;
     std::vector<QByteArray> m_fields; // UTF-8, by role - FirstFieldRole
 };

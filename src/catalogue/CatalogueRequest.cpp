@@ -6,6 +6,7 @@
 
 #include "app/Services.h"
 #include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueRegistry.h"
 
 CatalogueRequest::CatalogueRequest(QObject *parent)
     : QObject(parent)
@@ -20,6 +21,19 @@ void CatalogueRequest::setUrl(const QString &url)
         return;
     m_url = url;
     emit urlChanged();
+}
+
+void CatalogueRequest::setCatalogue(const QString &file)
+{
+    if (const CatalogueSettings *settings = CatalogueRegistry::find(file)) {
+        m_localised = Localisation(int(settings->localisation));
+        m_carry = settings->carry;
+        m_sortField = settings->sortField;
+        emit queryChanged();
+    } else if (!file.isEmpty()) {
+        qWarning().noquote() << "no catalogue settings registered for" << file;
+    }
+    setUrl(file);
 }
 
 void CatalogueRequest::setFields(const QStringList &fields)
@@ -45,6 +59,7 @@ void CatalogueRequest::send()
     query.locale = !m_locale.isEmpty() ? m_locale : app ? app->currentLocale() : QStringLiteral("pt_BR");
     query.carry = m_carry;
     query.sortField = m_sortField;
+    query.groupField = m_groupField;
     const bool rawText = m_rawText;
     const quint64 generation = ++m_generation;
     if (m_status != Status::Loading) {
@@ -53,10 +68,10 @@ void CatalogueRequest::send()
     }
 
     // A file read before comes back at once (still as an event), in time for the screen's first
-    // frame; small files only, so the interface thread never waits on a large read.
+    // frame: found by what the file system says of it, without reading it here.
     QPointer<CatalogueRequest> self(this);
     if (!rawText) {
-        if (Catalogue::RecordsPtr hit = Catalogue::cached(path, query, 1024 * 1024)) {
+        if (Catalogue::RecordsPtr hit = Catalogue::cached(path, query)) {
             QMetaObject::invokeMethod(
                 this,
                 [self, generation, hit] {
@@ -100,21 +115,4 @@ void CatalogueRequest::finish(quint64 generation, Catalogue::RecordsPtr records,
     m_status = readable ? Status::Ready : Status::Unreadable;
     emit statusChanged();
     emit loaded();
-}
-
-QVariant CatalogueRequest::lastResult() const
-{
-    if (m_status == Status::Null || m_status == Status::Loading)
-        return QVariant();
-    if (m_rawText)
-        return m_text;
-    QVariantMap document;
-    const Catalogue::RecordsPtr records = m_records->store();
-    if (records && records->document) {
-        const pugi::xml_node root = records->document->document_element();
-        const QVariant value = Catalogue::decodeNode(root);
-        if (value.isValid())
-            document.insert(QString::fromUtf8(root.name()), value);
-    }
-    return document;
 }

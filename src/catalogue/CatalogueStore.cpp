@@ -1,11 +1,13 @@
 #include "catalogue/CatalogueStore.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <cstring>
+#include <optional>
 
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/SortTables.h"
@@ -34,13 +36,16 @@ QString elementText(const pugi::xml_node &element)
             return QString(); // a nested record is not a text
         case pugi::node_pcdata:
         case pugi::node_cdata:
-            result += QString::fromUtf8(child.value());
+            if (result.isEmpty())
+                result = fieldText(child.value()); // the common case: one text node
+            else if (result.size() <= MaxFieldLength)
+                result += fieldText(child.value());
             break;
         default:
             break;
         }
     }
-    return result;
+    return cappedText(std::move(result));
 }
 
 QString nodeField(const pugi::xml_node &node, const char *field)
@@ -48,7 +53,7 @@ QString nodeField(const pugi::xml_node &node, const char *field)
     if (const pugi::xml_node element = node.child(field))
         return elementText(element);
     if (const pugi::xml_attribute attribute = node.attribute(field))
-        return QString::fromUtf8(attribute.value());
+        return fieldText(attribute.value());
     return QString();
 }
 
@@ -60,44 +65,142 @@ bool carried(const Records &records, const char *field)
     return false;
 }
 
-struct CacheKey
+// What a request asks of a file, besides its bytes.
+struct QueryKey
 {
-    size_t hash;
-    qsizetype size;
     QString entry;
     int localisation;
     QString locale;
     QStringList carry;
     QString sortField;
+    QString groupField;
+    bool operator==(const QueryKey &) const = default;
+};
+
+QueryKey queryKey(const Query &query)
+{
+    return QueryKey{query.entry, int(query.localisation), query.locale,
+                    query.carry, query.sortField,         query.groupField};
+}
+
+size_t qHash(const QueryKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.entry, key.localisation, key.locale, key.carry, key.sortField,
+                      key.groupField);
+}
+
+struct CacheKey
+{
+    quint64 hash; // SortTables::hashOf(bytes)
+    qsizetype size;
+    QueryKey query;
     bool operator==(const CacheKey &) const = default;
 };
 
 size_t qHash(const CacheKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.hash, key.size, key.entry, key.localisation, key.locale, key.sortField);
+    return qHashMulti(seed, key.hash, key.size, key.query);
 }
 
-// Shared results of earlier requests. The packaged files never change, test fixtures may: the key
-// holds the bytes' hash, so a changed file is read anew.
+// A file as the file system describes it, without reading it.
+struct PathKey
+{
+    QString path;
+    qint64 size;
+    qint64 modified; // ms since the epoch
+    QueryKey query;
+    bool operator==(const PathKey &) const = default;
+};
+
+size_t qHash(const PathKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.path, key.size, key.modified, key.query);
+}
+
+PathKey pathKey(const QFileInfo &info, const Query &query)
+{
+    return PathKey{info.filePath(), info.size(), info.lastModified().toMSecsSinceEpoch(), queryKey(query)};
+}
+
+// Shared results of earlier requests, bounded by their estimated memory, the least recently used
+// leaving first. The packaged files never change, test fixtures may: the key holds the bytes' hash,
+// so a changed file is read anew; the file system's size and time of a file only lead to a result
+// read from the same bytes.
 class Cache
 {
 public:
     RecordsPtr find(const CacheKey &key)
     {
         QMutexLocker lock(&m_mutex);
-        return m_entries.value(key);
+        const auto it = m_entries.find(key);
+        if (it == m_entries.end())
+            return nullptr;
+        it->lastUse = ++m_clock;
+        return it->records;
     }
-    void insert(const CacheKey &key, RecordsPtr records)
+    RecordsPtr find(const PathKey &key)
     {
         QMutexLocker lock(&m_mutex);
-        if (m_entries.size() >= 64)
-            m_entries.clear();
-        m_entries.insert(key, std::move(records));
+        const auto seen = m_paths.constFind(key);
+        if (seen == m_paths.constEnd())
+            return nullptr;
+        const auto it = m_entries.find(*seen);
+        if (it == m_entries.end())
+            return nullptr;
+        it->lastUse = ++m_clock;
+        return it->records;
+    }
+    void insert(const CacheKey &key, const PathKey &path, RecordsPtr records, qint64 cost)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (cost > MaxCacheBytes)
+            return; // would push out everything else and still not fit
+        auto it = m_entries.find(key);
+        if (it == m_entries.end()) {
+            it = m_entries.insert(key, Entry{std::move(records), cost, 0, {}});
+            m_bytes += cost;
+        }
+        it->lastUse = ++m_clock;
+        if (!it->paths.contains(path))
+            it->paths.append(path);
+        m_paths.insert(path, key);
+        while (m_bytes > MaxCacheBytes)
+            evictOldest();
+    }
+    qint64 bytes()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_bytes;
     }
 
 private:
+    struct Entry
+    {
+        RecordsPtr records;
+        qint64 cost;
+        quint64 lastUse;
+        QList<PathKey> paths;
+    };
+    void evictOldest()
+    {
+        auto oldest = m_entries.begin();
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+            if (it->lastUse < oldest->lastUse)
+                oldest = it;
+        for (const PathKey &path : std::as_const(oldest->paths)) {
+            const auto seen = m_paths.constFind(path);
+            if (seen != m_paths.constEnd() && *seen == oldest.key())
+                m_paths.erase(seen);
+        }
+        m_bytes -= oldest->cost;
+        m_entries.erase(oldest);
+    }
+
     QMutex m_mutex;
-    QHash<CacheKey, RecordsPtr> m_entries;
+    QHash<CacheKey, Entry> m_entries;
+    QHash<PathKey, CacheKey> m_paths;
+    qint64 m_bytes = 0;
+    quint64 m_clock = 0;
 };
 
 Cache &cache()
@@ -108,9 +211,62 @@ Cache &cache()
 
 Q_LOGGING_CATEGORY(lcCatalogue, "orlavia.catalogue")
 
-} // namespace
+// keys: the field's text of each row, when the sort already read them (empty: read here).
+void group(Records &records, const QString &field, const QStringList &keys)
+{
+    // One pass, the areas seen kept in a hash: linear in the records.
+    records.groupField = field;
+    const QByteArray name = field.toUtf8();
+    const bool known = keys.size() == qsizetype(records.rows.size());
+    QHash<QString, int> seen;
+    records.groupOf.reserve(records.rows.size());
+    for (size_t i = 0; i < records.rows.size(); ++i) {
+        const QString value = known ? keys[qsizetype(i)] : text(records, records.rows[i], name.constData());
+        if (value.isEmpty()) {
+            records.groupOf.push_back(-1);
+            continue;
+        }
+        auto it = seen.constFind(value);
+        if (it == seen.constEnd()) {
+            it = seen.insert(value, int(records.groups.size()));
+            records.groups.append(value);
+        }
+        records.groupOf.push_back(*it);
+    }
+}
 
-RecordsPtr select(const QByteArray &bytes, const Query &query)
+// Returns the sort field's text of each row in the new order, when it had to read them.
+QStringList sort(Records &records, const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
+{
+    // The packaged files come with their order computed when the app was built.
+    const std::vector<quint16> *table = nullptr;
+    if (SortTables::available() && !query.carry.contains(query.sortField))
+        table = SortTables::find(SortTables::Key{hash ? *hash : SortTables::hashOf(bytes),
+                                                 quint64(bytes.size()), query.entry, int(query.localisation),
+                                                 query.locale, query.sortField});
+    std::vector<Row> sorted;
+    sorted.reserve(records.rows.size());
+    QStringList sortedKeys;
+    if (table && table->size() == records.rows.size()) {
+        for (quint16 position : *table)
+            sorted.push_back(records.rows[size_t(position)]);
+    } else {
+        const QByteArray field = query.sortField.toUtf8();
+        QStringList keys;
+        keys.reserve(qsizetype(records.rows.size()));
+        for (const Row &row : records.rows)
+            keys.append(text(records, row, field.constData()));
+        sortedKeys.reserve(keys.size());
+        for (int position : Text::order(keys, query.locale)) {
+            sorted.push_back(records.rows[size_t(position)]);
+            sortedKeys.append(keys[position]);
+        }
+    }
+    records.rows = std::move(sorted);
+    return sortedKeys;
+}
+
+RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::optional<quint64> hash)
 {
     auto records = std::make_shared<Records>();
     for (const QString &field : query.carry)
@@ -138,35 +294,29 @@ RecordsPtr select(const QByteArray &bytes, const Query &query)
         }
         records->rows.push_back(Row{record, entry});
     }
-
-    if (!query.sortField.isEmpty() && records->rows.size() > 1) {
-        // The packaged files come with their order computed when the app was built.
-        const std::vector<quint16> *table = nullptr;
-        if (SortTables::available() && !query.carry.contains(query.sortField))
-            table = SortTables::find(SortTables::Key{SortTables::hashOf(bytes), quint64(bytes.size()),
-                                                     query.entry, int(query.localisation), query.locale,
-                                                     query.sortField});
-        if (table && table->size() == records->rows.size()) {
-            std::vector<Row> sorted;
-            sorted.reserve(records->rows.size());
-            for (quint16 position : *table)
-                sorted.push_back(records->rows[size_t(position)]);
-            records->rows = std::move(sorted);
-            return records;
-        }
-        const QByteArray field = query.sortField.toUtf8();
-        QStringList keys;
-        keys.reserve(qsizetype(records->rows.size()));
-        for (const Row &row : records->rows)
-            keys.append(text(*records, row, field.constData()));
-        const std::vector<int> order = Text::order(keys, query.locale);
-        std::vector<Row> sorted;
-        sorted.reserve(records->rows.size());
-        for (int position : order)
-            sorted.push_back(records->rows[size_t(position)]);
-        records->rows = std::move(sorted);
-    }
+    QStringList sortKeys;
+    if (!query.sortField.isEmpty() && records->rows.size() > 1)
+        sortKeys = sort(*records, bytes, query, hash);
+    if (!query.groupField.isEmpty())
+        group(*records, query.groupField, query.groupField == query.sortField ? sortKeys : QStringList());
     return records;
+}
+
+} // namespace
+
+qint64 cacheCost(qsizetype fileSize, size_t rows)
+{
+    return 32 * 1024 + 4 * qint64(fileSize) + qint64(rows * (sizeof(Row) + sizeof(int)));
+}
+
+qint64 cachedBytes()
+{
+    return cache().bytes();
+}
+
+RecordsPtr select(const QByteArray &bytes, const Query &query)
+{
+    return selectHashed(bytes, query, std::nullopt);
 }
 
 QByteArray readFile(const QString &path, QString *warning)
@@ -194,36 +344,36 @@ QByteArray readFile(const QString &path, QString *warning)
     return bytes;
 }
 
-RecordsPtr cached(const QString &path, const Query &query, qint64 maxBytes)
+RecordsPtr cached(const QString &path, const Query &query)
 {
     const QFileInfo info(path);
-    if (!info.exists() || info.size() > maxBytes)
+    if (!info.exists())
         return nullptr;
-    const QByteArray bytes = readFile(path);
-    if (bytes.isEmpty())
-        return nullptr;
-    const CacheKey key{qHash(bytes), bytes.size(), query.entry,    int(query.localisation),
-                       query.locale, query.carry,  query.sortField};
-    RecordsPtr hit = cache().find(key);
+    RecordsPtr hit = cache().find(pathKey(info, query));
     return hit && hit->readable ? hit : nullptr;
 }
 
 RecordsPtr load(const QString &path, const Query &query)
 {
+    // The time and size first: a file replaced while it is read is then seen as changed next time.
+    const QFileInfo info(path);
+    const PathKey seen = pathKey(info, query);
     QString warning;
     const QByteArray bytes = readFile(path, &warning);
-    const CacheKey key{qHash(bytes), bytes.size(), query.entry,    int(query.localisation),
-                       query.locale, query.carry,  query.sortField};
-    if (RecordsPtr hit = cache().find(key); hit && hit->readable)
+    const quint64 hash = SortTables::hashOf(bytes);
+    const CacheKey key{hash, bytes.size(), queryKey(query)};
+    if (RecordsPtr hit = cache().find(key); hit && hit->readable) {
+        cache().insert(key, seen, hit, cacheCost(bytes.size(), hit->rows.size()));
         return hit;
-    RecordsPtr records = select(bytes, query);
+    }
+    RecordsPtr records = selectHashed(bytes, query, hash);
     if (!records->readable) {
         if (!warning.isEmpty() || !records->warning.isEmpty())
             qCWarning(lcCatalogue).noquote()
                 << "cannot read" << path << "-" << (warning.isEmpty() ? records->warning : warning);
         return records;
     }
-    cache().insert(key, records);
+    cache().insert(key, seen, records, cacheCost(bytes.size(), records->rows.size()));
     return records;
 }
 
@@ -232,6 +382,25 @@ QString text(const Records &records, const Row &row, const char *field)
     if (row.record != row.entry && carried(records, field))
         return nodeField(row.entry, field);
     return nodeField(row.record, field);
+}
+
+bool textIs(const Records &records, const Row &row, const char *field, const QByteArray &value)
+{
+    const pugi::xml_node node = row.record != row.entry && carried(records, field) ? row.entry : row.record;
+    if (value.size() < MaxFieldLength) { // a longer value would be compared with the cut text
+        if (const pugi::xml_node element = node.child(field)) {
+            const pugi::xml_node only = element.first_child();
+            if (!only)
+                return value.isEmpty();
+            if (!only.next_sibling() && (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata))
+                return std::strcmp(only.value(), value.constData()) == 0;
+        } else if (const pugi::xml_attribute attribute = node.attribute(field)) {
+            return std::strcmp(attribute.value(), value.constData()) == 0;
+        } else {
+            return value.isEmpty();
+        }
+    }
+    return text(records, row, field) == QString::fromUtf8(value);
 }
 
 QVariantMap record(const Records &records, const Row &row)

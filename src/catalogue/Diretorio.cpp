@@ -1,14 +1,18 @@
 #include "catalogue/Diretorio.h"
 
-#include "app/Orlavia.h"
-#include "catalogue/CatalogueRecords.h"
+#include <QJSValue>
 
 #include "catalogue/CatalogueDecoder.h"
 
 namespace {
 
-// What QML hands over as a QVariant may be a script value: the app object unwraps it.
-const auto plain = &Orlavia::plain;
+// What QML hands over as a QVariant may be a script value.
+QVariant plain(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
 
 // A field's text, or a null string when the field has no value or holds a nested record or a list.
 QString text(const QVariantMap &record, const QString &field)
@@ -41,40 +45,21 @@ QVariantMap line(const char *kind, const QString &content)
 
 } // namespace
 
-QVariantList Diretorio::registros(const QVariant &document, const QString &section) const
+QString Catalogue::packagedPhoto(const QString &foto)
 {
-    return Catalogue::items(plain(document).toMap(), QStringLiteral("item"), section);
-}
-
-QVariantList Diretorio::localizar(const QVariantList &records, const QString &locale) const
-{
-    return Catalogue::localise(records, locale);
-}
-
-QStringList Diretorio::regioes(const QVariant &value, const QString &field) const
-{
-    if (auto *model = qobject_cast<CatalogueRecords *>(value.value<QObject *>()))
-        return model->distinct(field);
-    const QVariantList records = Catalogue::asList(plain(value));
-    QStringList areas;
-    for (const QVariant &record : records) {
-        const QString value = text(record.toMap(), field);
-        if (!value.isEmpty() && !areas.contains(value, Qt::CaseSensitive))
-            areas.append(value);
-    }
-    return areas;
-}
-
-QVariant Diretorio::filtrar(const QVariant &list, const QString &field, const QString &value) const
-{
-    auto *model = qobject_cast<CatalogueRecords *>(list.value<QObject *>());
-    if (!model) {
-        // A record list handed over by script: its records become rows of their own.
-        CatalogueRecords plainRecords;
-        plainRecords.setPlainRecords(Catalogue::asList(plain(list)));
-        return QVariant::fromValue<QObject *>(plainRecords.filtered(field, value));
-    }
-    return QVariant::fromValue<QObject *>(model->filtered(field, value));
+    // A screen sits one folder below the package's root, so one leading "../" still points inside.
+    QStringView path(foto);
+    if (path.startsWith(u"../"))
+        path = path.mid(3);
+    if (path.isEmpty() || path.startsWith(u'/') || path.contains(u':') || path.contains(u'\\'))
+        return QString();
+    for (const QStringView segment : path.split(u'/'))
+        if (segment == u"..")
+            return QString();
+    for (const QChar c : path)
+        if (c.category() == QChar::Other_Control)
+            return QString();
+    return foto;
 }
 
 QVariantList Diretorio::linhasTaxiAereo(const QVariant &telefones) const

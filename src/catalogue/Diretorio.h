@@ -1,11 +1,20 @@
 #pragma once
-// The rules of the tourist information directories: which records a decoded file lists, the areas of
-// the lodging and car rental directories and the records of one area, and the lines that the air
-// taxi rows and the airline blocks are built from. The screens reach it as the singleton `Diretorio`.
+// The rules of the tourist information directories that work on a decoded record: the lines that the
+// air taxi rows and the airline blocks are built from. The screens reach it as the singleton
+// `Diretorio`. (Which records a file lists, and the areas of the lodging and car rental directories,
+// come with the records of a CatalogueRequest.)
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QVariant>
+
+namespace Catalogue {
+// The packaged picture a catalogue's `foto` names, unchanged, or empty: only a path inside the
+// package (relative, as a screen sees it: "../assets/img/fotos/x.jpg" or "assets/..."). A scheme, an
+// absolute path, a backslash, a control character or any other ".." shows no picture, so a file can
+// neither fetch from the network nor read a file of the device.
+QString packagedPhoto(const QString &foto);
+} // namespace Catalogue
 
 class Diretorio : public QObject
 {
@@ -15,23 +24,8 @@ class Diretorio : public QObject
 public:
     using QObject::QObject;
 
-    // The `item` records of a decoded file's root, or of the root's child named by section (files
-    // localised per section). A missing or empty root, a missing section and entries that are not
-    // records (bare text) give nothing.
-    Q_INVOKABLE QVariantList registros(const QVariant &document, const QString &section = QString()) const;
-
-    // Each record replaced by its child named by locale (its localised record); records without one
-    // are left out.
-    Q_INVOKABLE QVariantList localizar(const QVariantList &records, const QString &locale) const;
-
-    // Every distinct value of field, in the order of first appearance. Values are compared exactly, as
-    // texts: case, accents and surrounding spaces count. A record without a value forms no area.
-    // records: a record list or a request's records.
-    Q_INVOKABLE QStringList regioes(const QVariant &records, const QString &field) const;
-
-    // The records, in order, whose field is exactly value.
-    // records: a record list or a request's records; the result is records (a list model).
-    Q_INVOKABLE QVariant filtrar(const QVariant &records, const QString &field, const QString &value) const;
+    // Catalogue::packagedPhoto, for the screens.
+    Q_INVOKABLE QString packagedPhoto(const QString &foto) const { return Catalogue::packagedPhoto(foto); }
 
     // The phone lines of an air taxi record, from its `telefones` record: one per `telefone` entry with
     // a `numero`, as {texto: "<TELEFONE>: <numero>", discagem} (discagem empty when the entry has none).

@@ -1,5 +1,6 @@
 #include "net/HttpRequest.h"
 
+#include <QAbstractNetworkCache>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -7,42 +8,199 @@
 #include "app/Services.h"
 
 namespace {
-constexpr qint64 maxBody = 8 * 1024 * 1024; // an answer larger than this is taken as a failure
+// Where a fresh answer's fetch time is kept in the cache's record of it.
+constexpr auto fetchedAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+
+// Qt reads ahead of the app no more than this, so a body over its cap is never buffered whole.
+constexpr qint64 readAhead = 64 * 1024;
+
+QNetworkRequest requestFor(const QString &url)
+{
+    return QNetworkRequest(QUrl::fromEncoded(url.toUtf8()));
+}
+} // namespace
+
+HttpRequest::HttpRequest(QObject *parent)
+    : QObject(parent)
+{
+    m_idle.setSingleShot(true);
+    m_deadline.setSingleShot(true);
+    connect(&m_idle, &QTimer::timeout, this, [this] { fail(QStringLiteral("no data for too long")); });
+    connect(&m_deadline, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("the answer took too long")); });
 }
 
-void HttpRequest::setUrl(const QString &url)
+HttpRequest::~HttpRequest()
 {
-    if (m_url == url)
-        return;
-    m_url = url;
-    emit urlChanged();
+    drop();
+}
+
+Services *HttpRequest::services() const
+{
+    if (m_services)
+        return m_services;
+    // A request made by a QML type in C++ has no engine of its own: its owner has.
+    for (const QObject *object = this; object; object = object->parent()) {
+        if (Services *found = Services::of(object))
+            return found;
+    }
+    return nullptr;
 }
 
 void HttpRequest::send()
 {
-    Services *app = m_services ? m_services : Services::of(this);
+    drop();
+    const quint64 generation = ++m_generation;
+    Services *app = services();
     QNetworkAccessManager *network = app ? app->network() : nullptr;
     if (!network) {
         QMetaObject::invokeMethod(
-            this, [this] { emit error(QStringLiteral("no network")); }, Qt::QueuedConnection);
+            this,
+            [this, generation] {
+                if (generation == m_generation)
+                    emit error(QStringLiteral("no network"));
+            },
+            Qt::QueuedConnection);
         return;
     }
-    QNetworkRequest request{QUrl::fromEncoded(m_url.toUtf8())};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(m_timeout);
-    QNetworkReply *reply = network->get(request);
-    reply->setParent(this); // a screen that goes away takes its requests with it
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maxBody)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status >= 400) {
-            emit error(reply->errorString());
-            return;
+    if (m_useCache) {
+        QDateTime savedAt;
+        const QByteArray kept = cachedBody(network, m_url, m_maxBytes, &savedAt);
+        if (!kept.isEmpty()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, kept, savedAt] {
+                    if (generation == m_generation)
+                        emit cached(kept, savedAt);
+                },
+                Qt::QueuedConnection);
         }
-        emit complete(QString::fromUtf8(reply->readAll()));
+    }
+
+    QNetworkRequest request = requestFor(m_url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The answer kept is shown beside the network's, never instead of it.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, m_useCache);
+    m_body.clear();
+    m_reply = network->get(request);
+    m_reply->setParent(this); // a screen that goes away takes its requests with it
+    m_reply->setReadBufferSize(readAhead);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        m_idle.start();
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxBytes)
+            fail(QStringLiteral("the answer is too large"));
     });
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpRequest::read);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpRequest::finish);
+    m_idle.start(app->delay(idleTimeout));
+    m_deadline.start(app->delay(deadline));
+    emit pendingChanged();
+}
+
+void HttpRequest::read()
+{
+    if (!m_reply)
+        return;
+    m_idle.start();
+    // One byte past the cap is enough to know the body is too large.
+    const qint64 room = m_maxBytes + 1 - m_body.size();
+    m_body += m_reply->read(qMin(room, m_reply->bytesAvailable()));
+    if (m_body.size() > m_maxBytes)
+        fail(QStringLiteral("the answer is too large"));
+}
+
+void HttpRequest::finish()
+{
+    if (!m_reply)
+        return;
+    read();
+    if (!m_reply)
+        return; // too large
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        fail(m_reply->error() != QNetworkReply::NoError ? m_reply->errorString()
+                                                        : QStringLiteral("HTTP status %1").arg(status));
+        return;
+    }
+    if (m_useCache)
+        stamp();
+    const QByteArray body = std::exchange(m_body, QByteArray());
+    drop();
+    emit complete(body);
+}
+
+void HttpRequest::fail(const QString &message)
+{
+    if (!m_reply)
+        return;
+    drop();
+    emit error(message);
+}
+
+void HttpRequest::cancel()
+{
+    ++m_generation;
+    drop();
+}
+
+void HttpRequest::drop()
+{
+    m_idle.stop();
+    m_deadline.stop();
+    m_body.clear();
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    emit pendingChanged();
+}
+
+// The cache keeps the server's own dates; the time the app fetched the answer is what it shows.
+void HttpRequest::stamp() const
+{
+    QAbstractNetworkCache *cache = m_reply->manager() ? m_reply->manager()->cache() : nullptr;
+    if (!cache)
+        return;
+    QNetworkCacheMetaData meta = cache->metaData(m_reply->url());
+    if (!meta.isValid())
+        return;
+    QNetworkCacheMetaData::AttributesMap attributes = meta.attributes();
+    attributes.insert(fetchedAttribute, QDateTime::currentDateTimeUtc());
+    meta.setAttributes(attributes);
+    cache->updateMetaData(meta);
+}
+
+QByteArray HttpRequest::cachedBody(QNetworkAccessManager *network, const QString &url, qint64 maxBytes,
+                                   QDateTime *savedAt)
+{
+    QAbstractNetworkCache *cache = network ? network->cache() : nullptr;
+    if (!cache)
+        return QByteArray();
+    const QUrl address = requestFor(url).url();
+    const QNetworkCacheMetaData meta = cache->metaData(address);
+    const int status = meta.attributes().value(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!meta.isValid() || status < 200 || status > 299)
+        return QByteArray();
+    std::unique_ptr<QIODevice> data(cache->data(address));
+    if (!data)
+        return QByteArray();
+    const QByteArray body = data->read(maxBytes + 1);
+    if (body.size() > maxBytes)
+        return QByteArray();
+    if (savedAt) {
+        QDateTime when = meta.attributes().value(fetchedAttribute).toDateTime();
+        if (!when.isValid()) {
+            for (const auto &[name, value] : meta.rawHeaders()) {
+                if (name.compare("date", Qt::CaseInsensitive) == 0)
+                    when = QDateTime::fromString(QString::fromLatin1(value), Qt::RFC2822Date);
+            }
+        }
+        *savedAt = when.isValid() ? when : meta.lastModified();
+    }
+    return body;
 }

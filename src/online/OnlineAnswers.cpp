@@ -1,64 +1,20 @@
 #include "online/OnlineAnswers.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QUrl>
 
+#include "net/JsonAnswer.h"
 #include "net/SafeUrl.h"
-#include "online/HtmlText.h"
-#include "text/Text.h"
+#include "text/HtmlText.h"
+
+using JsonAnswer::firstObjectIn;
+using JsonAnswer::objectIn;
+using JsonAnswer::textOf;
 
 namespace {
 
-// The body as a JSON object, or nothing for an oversized body, broken JSON or another JSON value.
-std::optional<QJsonObject> objectOf(const QByteArray &body)
+QList<QJsonObject> rowsIn(const QJsonObject &object, QLatin1StringView name, OnlineAnswers::Answer &answer)
 {
-    if (body.size() > OnlineAnswers::maxBody)
-        return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
-}
-
-// A member that must be text: anything else reads as no text.
-QString textOf(const QJsonObject &object, QLatin1StringView name)
-{
-    const QJsonValue value = object.value(name);
-    return value.isString() ? value.toString() : QString();
-}
-
-QJsonObject objectIn(const QJsonObject &object, QLatin1StringView name)
-{
-    const QJsonValue value = object.value(name);
-    return value.isObject() ? value.toObject() : QJsonObject();
-}
-
-// The object elements of an array member, at most maxRows; other elements are skipped.
-QList<QJsonObject> objectsIn(const QJsonObject &object, QLatin1StringView name)
-{
-    QList<QJsonObject> out;
-    const QJsonValue value = object.value(name);
-    if (!value.isArray())
-        return out;
-    for (const QJsonValue element : value.toArray()) {
-        if (out.size() >= OnlineAnswers::maxRows)
-            break;
-        if (element.isObject())
-            out.append(element.toObject());
-    }
-    return out;
-}
-
-QJsonObject firstObjectIn(const QJsonObject &object, QLatin1StringView name)
-{
-    const QJsonValue value = object.value(name);
-    if (!value.isArray() || value.toArray().isEmpty())
-        return QJsonObject();
-    const QJsonValue first = value.toArray().first();
-    return first.isObject() ? first.toObject() : QJsonObject();
+    return JsonAnswer::objectsIn(object, name, OnlineAnswers::maxRows, &answer.dropped);
 }
 
 } // namespace
@@ -66,7 +22,8 @@ QJsonObject firstObjectIn(const QJsonObject &object, QLatin1StringView name)
 QString OnlineAnswers::webAddress(const QString &text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    return SafeUrl::isWebPage(url) ? url.toString(QUrl::FullyEncoded) : QString();
+    // "http://host@evil.example/" goes to evil.example: a user name only disguises the host.
+    return SafeUrl::isWebPage(url) && url.userInfo().isEmpty() ? url.toString(QUrl::FullyEncoded) : QString();
 }
 
 OnlineAnswers::Answer OnlineAnswers::posts(const QByteArray &body)
@@ -76,16 +33,15 @@ OnlineAnswers::Answer OnlineAnswers::posts(const QByteArray &body)
         answer.outcome = Outcome::Listed;
         return answer;
     }
-    const auto root = objectOf(body);
+    const auto root = JsonAnswer::objectOf(body, maxBody);
     if (!root)
         return answer;
-    for (const QJsonObject &post : objectsIn(*root, QLatin1StringView("posts"))) {
+    for (const QJsonObject &post : rowsIn(*root, QLatin1StringView("posts"), answer)) {
         const QJsonObject attachment = firstObjectIn(post, QLatin1StringView("attachments"));
         const QJsonObject full
             = objectIn(objectIn(attachment, QLatin1StringView("images")), QLatin1StringView("full"));
         answer.rows.append({
-            {QStringLiteral("title"),
-             Text::htmlUnescape(textOf(post, QLatin1StringView("title"))).toString()},
+            {QStringLiteral("title"), HtmlText::plainLine(textOf(post, QLatin1StringView("title")))},
             {QStringLiteral("content"), HtmlText::plainText(textOf(post, QLatin1StringView("content")))},
             {QStringLiteral("image"), webAddress(textOf(attachment, QLatin1StringView("url")))},
             {QStringLiteral("thumbnail"), webAddress(textOf(full, QLatin1StringView("url")))},
@@ -102,11 +58,11 @@ OnlineAnswers::Answer OnlineAnswers::gallery(const QByteArray &body)
         answer.outcome = Outcome::Listed;
         return answer;
     }
-    const auto root = objectOf(body);
+    const auto root = JsonAnswer::objectOf(body, maxBody);
     if (!root || !root->value(QLatin1StringView("page")).isObject())
         return answer;
     const QJsonObject page = root->value(QLatin1StringView("page")).toObject();
-    for (const QJsonObject &attachment : objectsIn(page, QLatin1StringView("attachments"))) {
+    for (const QJsonObject &attachment : rowsIn(page, QLatin1StringView("attachments"), answer)) {
         const QJsonObject medium
             = objectIn(objectIn(attachment, QLatin1StringView("images")), QLatin1StringView("medium"));
         const QJsonValue height = medium.value(QLatin1StringView("height"));
@@ -130,11 +86,11 @@ OnlineAnswers::Answer OnlineAnswers::videos(const QByteArray &body)
         answer.outcome = Outcome::Listed;
         return answer;
     }
-    const auto root = objectOf(body);
+    const auto root = JsonAnswer::objectOf(body, maxBody);
     if (!root || !root->value(QLatin1StringView("data")).isObject())
         return answer;
     const QJsonObject data = root->value(QLatin1StringView("data")).toObject();
-    for (const QJsonObject &video : objectsIn(data, QLatin1StringView("items"))) {
+    for (const QJsonObject &video : rowsIn(data, QLatin1StringView("items"), answer)) {
         answer.rows.append({
             {QStringLiteral("title"), textOf(video, QLatin1StringView("title"))},
             {QStringLiteral("thumbnail"),

@@ -41,8 +41,21 @@ void EmbeddedWebView::load(const QString &url)
         return;
     }
     m_url = url;
+    m_loadState = Loading;
+    emit loadStateChanged();
     doLoad();
     emit urlChanged();
+}
+
+void EmbeddedWebView::reportLoad(bool ok)
+{
+    if (m_disposed || m_loadState == NotLoaded)
+        return;
+    const LoadState state = ok ? Loaded : Failed;
+    if (state == m_loadState)
+        return;
+    m_loadState = state;
+    emit loadStateChanged();
 }
 
 void EmbeddedWebView::dispose()

@@ -22,12 +22,19 @@ public:
 class EmbeddedWebView : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the platform's web view service")
     Q_PROPERTY(QString url READ url NOTIFY urlChanged)
     Q_PROPERTY(QRectF viewport READ viewport NOTIFY viewportChanged)
     Q_PROPERTY(bool attached READ attached NOTIFY attachedChanged)
     Q_PROPERTY(bool disposed READ disposed NOTIFY disposedChanged)
+    // How the last load went: the map screens show the page only once it has loaded.
+    Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadStateChanged)
 public:
+    enum LoadState { NotLoaded, Loading, Loaded, Failed };
+    Q_ENUM(LoadState)
     using QObject::QObject;
+    LoadState loadState() const { return m_loadState; }
     QString url() const { return m_url; }
     QRectF viewport() const { return m_viewport; }
     bool attached() const { return m_attached; }
@@ -39,7 +46,12 @@ public:
     Q_INVOKABLE void load(const QString &url);
     Q_INVOKABLE void dispose();
 
+public slots:
+    // For implementations: the page loaded, or failed to.
+    void reportLoad(bool ok);
+
 signals:
+    void loadStateChanged();
     void urlChanged();
     void viewportChanged();
     void attachedChanged();
@@ -58,6 +70,7 @@ private:
     QRectF m_viewport;
     bool m_attached = false;
     bool m_disposed = false;
+    LoadState m_loadState = NotLoaded;
 };
 
 class WebViewService
@@ -134,6 +147,14 @@ public:
     virtual int densityClass() const = 0; // 120, 160, 240, 320, 480, 640
 };
 
+// The app's waits (timeouts, pauses), through which tests may shorten them.
+class Timers
+{
+public:
+    virtual ~Timers() = default;
+    virtual int delay(int ms) const { return ms; }
+};
+
 struct Platform
 {
     UrlOpener *urlOpener = nullptr;
@@ -142,5 +163,5 @@ struct Platform
     AudioPlayer *audio = nullptr;
     QNetworkAccessManager *network = nullptr;
     DeviceFacts *device = nullptr;
-    double timerScale = 1.0; // tests may shorten the app's waits
+    Timers *timers = nullptr; // null: every wait as written
 };

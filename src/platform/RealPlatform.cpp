@@ -75,13 +75,21 @@ private:
             return false;
         // The web engine starts with the first map, never at app start-up.
         QQmlComponent component(engine);
-        component.setData("import QtQuick\nimport QtWebView\nWebView { }\n", QUrl());
+        // The page's load reports reach the view as one success-or-failure signal.
+        component.setData("import QtQuick\nimport QtWebView\nWebView {\n"
+                          "    signal loadReport(bool ok)\n"
+                          "    onLoadingChanged: function (request) {\n"
+                          "        if (request.status === WebView.LoadSucceededStatus) loadReport(true)\n"
+                          "        else if (request.status === WebView.LoadFailedStatus) loadReport(false)\n"
+                          "    }\n}\n",
+                          QUrl());
         QObject *object = component.create();
         m_item = qobject_cast<QQuickItem *>(object);
         if (!m_item) {
             delete object;
             return false;
         }
+        QObject::connect(m_item, SIGNAL(loadReport(bool)), this, SLOT(reportLoad(bool)));
         const QRectF r = viewport();
         m_item->setPosition(r.topLeft());
         m_item->setSize(r.size());

@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 
 #include "app/Services.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcSearch)
 
 namespace {
 
@@ -16,6 +20,7 @@ struct IndexCache
 {
     QMutex mutex;
     QHash<QString, std::shared_ptr<const Index>> byKey;
+    QSet<QString> reported; // catalogues left out that the log has told of
 };
 
 IndexCache &cache()
@@ -24,92 +29,27 @@ IndexCache &cache()
     return instance;
 }
 
-QString targetKind(Search::Target target)
-{
-    switch (target) {
-    case Search::Target::Attraction:
-        return QStringLiteral("attraction");
-    case Search::Target::Route:
-        return QStringLiteral("route");
-    case Search::Target::Directory:
-        return QStringLiteral("directory");
-    case Search::Target::Area:
-        return QStringLiteral("area");
-    case Search::Target::Airline:
-        return QStringLiteral("airline");
-    case Search::Target::Tour:
-        return QStringLiteral("tour");
-    case Search::Target::Phone:
-        return QStringLiteral("phone");
-    case Search::Target::Phrase:
-        return QStringLiteral("phrase");
-    case Search::Target::BusLine:
-        return QStringLiteral("busline");
-    }
-    return QString();
-}
-
 } // namespace
-
-int SearchResults::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-const Search::Document *SearchResults::document(int row) const
-{
-    if (!m_index || row < 0 || row >= count())
-        return nullptr;
-    return &m_index->documents()[size_t(m_hits[size_t(row)].document)];
-}
-
-QVariant SearchResults::data(const QModelIndex &index, int role) const
-{
-    const Search::Document *document = this->document(index.row());
-    if (!document || index.parent().isValid())
-        return QVariant();
-    const Search::Source &source = m_index->sourceList().at(document->source);
-    switch (role) {
-    case SectionRole:
-        return qtTrId(source.section.toUtf8().constData());
-    case Qt::DisplayRole:
-    case TitleRole:
-        return document->title;
-    case TitleHtmlRole:
-        return Index::highlight(document->title, m_words);
-    case SubtitleHtmlRole:
-        return Index::highlight(document->subtitle, m_words);
-    case KindRole:
-        return targetKind(source.target);
-    }
-    return QVariant();
-}
-
-QHash<int, QByteArray> SearchResults::roleNames() const
-{
-    return {{SectionRole, "section"},
-            {TitleRole, "title"},
-            {TitleHtmlRole, "titleHtml"},
-            {SubtitleHtmlRole, "subtitleHtml"},
-            {KindRole, "kind"}};
-}
-
-void SearchResults::set(std::shared_ptr<const Index> index, std::vector<Search::Hit> hits, QStringList words)
-{
-    const int before = count();
-    beginResetModel();
-    m_index = std::move(index);
-    m_hits = std::move(hits);
-    m_words = std::move(words);
-    endResetModel();
-    if (before != count())
-        emit countChanged();
-}
 
 Busca::Busca(QObject *parent)
     : QObject(parent)
     , m_results(new SearchResults(this))
+    , m_areaRecords(new CatalogueRecords(this))
 { }
+
+Busca::~Busca()
+{
+    *m_alive = false;
+}
+
+QStringList Busca::leftOut() const
+{
+    QStringList files;
+    if (m_index)
+        for (const Search::LeftOut &left : m_index->leftOut())
+            files.append(left.file);
+    return files;
+}
 
 void Busca::setQuery(const QString &query)
 {
@@ -144,6 +84,13 @@ std::shared_ptr<const Index> Busca::indexFor(const QString &locale,
     }
     std::shared_ptr<const Index> index = Index::build(Search::sources(), locale, path);
     QMutexLocker lock(&cache().mutex);
+    for (const Search::LeftOut &left : index->leftOut()) {
+        const QString file = path(left.file);
+        if (cache().reported.contains(file))
+            continue;
+        cache().reported.insert(file);
+        qCWarning(lcSearch).noquote() << "left out of the search:" << file << "-" << left.reason;
+    }
     cache().byKey.insert(key, index);
     return index;
 }
@@ -155,9 +102,14 @@ void Busca::load()
     Services *app = m_services ? m_services : Services::of(this);
     if (!app)
         return;
-    // The package root as it is now: a test that changes it gets an index of its own.
+    // The package root as it is now: a test that changes it gets an index of its own. Each file is
+    // read where the app reads it (an installed content update, else the package); the update's
+    // folder in the root makes the index of new content an index of its own.
     const QString root = app->packagePath(QString());
-    auto path = [root](const QString &relative) { return root + relative; };
+    QHash<QString, QString> files;
+    for (const Search::Source &source : Search::sources())
+        files.insert(source.file, app->packagePath(source.file));
+    auto path = [root, files](const QString &relative) { return files.value(relative, root + relative); };
     const quint64 generation = ++m_generation;
     const QString locale = m_locale;
     QPointer<Busca> self(this);
@@ -181,17 +133,50 @@ void Busca::load()
 
 void Busca::run()
 {
-    const bool noMatchBefore = m_noMatch;
     if (!m_index) {
-        m_results->set(nullptr, {}, {});
-        m_noMatch = false;
-    } else {
-        std::vector<Search::Hit> hits = m_index->query(m_query);
-        QStringList words = Search::words(QStringView(m_query).left(200));
-        m_noMatch = hits.empty() && (!words.isEmpty() || !Search::digits(m_query).isEmpty());
-        m_results->set(m_index, std::move(hits), words);
+        show(nullptr, {}, m_query);
+        return;
     }
-    Q_UNUSED(noMatchBefore);
+    if (m_index->documents().size() <= directLimit) {
+        show(m_index, m_index->query(m_query), m_query);
+        return;
+    }
+    if (m_running)
+        return; // run again with the query typed by then, when this one is done
+    m_running = true;
+    emit runningChanged();
+    const std::shared_ptr<const Index> index = m_index;
+    const QString query = m_query;
+    const std::shared_ptr<bool> alive = m_alive;
+    QPointer<Busca> self(this);
+    QThreadPool::globalInstance()->start([self, alive, index, query] {
+        std::vector<Search::Hit> hits = index->query(query);
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [self, alive, index, query, hits = std::move(hits)]() mutable {
+                if (!*alive || !self)
+                    return;
+                self->m_running = false;
+                if (index == self->m_index)
+                    self->show(index, std::move(hits), query);
+                if (query != self->m_query || index != self->m_index)
+                    self->run();
+                if (!self->m_running)
+                    emit self->runningChanged();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Busca::show(const std::shared_ptr<const Index> &index, std::vector<Search::Hit> hits,
+                 const QString &query)
+{
+    QStringList words = Search::words(QStringView(query).left(200));
+    m_noMatch = index && hits.empty() && (!words.isEmpty() || Search::digits(query).size() >= 2);
+    m_results->set(index, std::move(hits), std::move(words));
     emit resultsChanged();
 }
 
@@ -222,19 +207,18 @@ QVariant Busca::target(int row) const
             QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("highlight"), document->row}});
         break;
     case Search::Target::Area: {
-        // The area's screen lists the records of the record's area in the order received.
+        // The area's screen picks the records of the record's area from all of them, handed over as
+        // a model of the rows already read; it lives as long as this screen, under the area's one.
         const QByteArray group = source.groupField.toUtf8();
         const QString region = Catalogue::text(*records, r, group.constData());
-        QVariantList all;
+        const QByteArray value = region.toUtf8();
         int position = 0;
-        for (int i = 0; i < int(records->rows.size()); ++i) {
-            const Catalogue::Row &other = records->rows[size_t(i)];
-            all.append(Catalogue::record(*records, other));
-            if (i < document->row && Catalogue::text(*records, other, group.constData()) == region)
+        for (int i = 0; i < document->row; ++i)
+            if (Catalogue::textIs(*records, records->rows[size_t(i)], group.constData(), value))
                 ++position;
-        }
+        m_areaRecords->setRecords(records);
         result.insert(QStringLiteral("data"),
-                      QVariantMap{{QStringLiteral("result"), all},
+                      QVariantMap{{QStringLiteral("result"), QVariant::fromValue(m_areaRecords)},
                                   {QStringLiteral("region"), region},
                                   {QStringLiteral("highlight"), position}});
         break;
@@ -254,7 +238,7 @@ QVariant Busca::target(int row) const
             QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("phrase"), document->row}});
         break;
     case Search::Target::BusLine:
-        // The view sets the bus search to the line before it opens the screen.
+        // The view finds the line's journey and hands it to the bus search as its screen data.
         result.insert(QStringLiteral("kind"), QStringLiteral("busline"));
         result.insert(QStringLiteral("data"),
                       QVariantMap{{QStringLiteral("title"), title},

@@ -1,19 +1,34 @@
 #include "search/SearchIndex.h"
 
-#include <QHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTranslator>
 #include <algorithm>
+#include <climits>
+
+#include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueRegistry.h"
+
+Q_LOGGING_CATEGORY(lcSearch, "orlavia.search")
 
 namespace Search {
 namespace {
 
 using Catalogue::Localisation;
 
+// A source reads its file as the file's screen does: the settings come from the registry.
 Source source(const char *section, const char *file, Target target, const char *screen, QStringList names,
               QStringList texts = {}, QStringList digitFields = {})
 {
     Source s;
     s.section = QString::fromLatin1(section);
     s.file = QString::fromLatin1(file);
+    if (const CatalogueSettings *settings = CatalogueRegistry::find(s.file)) {
+        s.localisation = settings->localisation;
+        s.sortField = settings->sortField;
+        s.carry = settings->carry;
+    }
     s.target = target;
     s.screen = QString::fromLatin1(screen);
     s.nameFields = std::move(names);
@@ -22,28 +37,14 @@ Source source(const char *section, const char *file, Target target, const char *
     return s;
 }
 
-Source sorted(Source s, const char *field)
-{
-    s.sortField = QString::fromLatin1(field);
-    return s;
-}
-
-Source localised(Source s, Localisation localisation = Localisation::Records)
-{
-    s.localisation = localisation;
-    return s;
-}
-
 QList<Source> makeSources()
 {
     const QStringList directoryTexts{"endereco", "bairro"};
     const QStringList phone{"telefone"};
     QList<Source> list;
-    list << localised(sorted(source("ATRATIVOS_VALMIRA", "dao/atrativosValmira.xml", Target::Attraction,
-                                    "AtrativosValmiraItemView", {"titulo"},
-                                    {"endereco", "bairro", "descricao", "transporte"}, phone),
-                             "titulo"));
-    list.last().carry = QStringList{"id", "mapa"};
+    list << source("ATRATIVOS_VALMIRA", "dao/atrativosValmira.xml", Target::Attraction,
+                   "AtrativosValmiraItemView", {"titulo"}, {"endereco", "bairro", "descricao", "transporte"},
+                   phone);
     const std::pair<const char *, const char *> routes[]
         = {{"ROTEIRO_ARQUITETONICO", "dao/roteiroArquitetonico.xml"},
            {"ROTEIRO_ARTE", "dao/roteiroArte.xml"},
@@ -55,57 +56,40 @@ QList<Source> makeSources()
            {"ROTEIRO_LEGAL", "dao/roteiroJuridico.xml"},
            {"ROTEIRO_RELIGIOSO", "dao/roteiroReligioso.xml"},
            {"ROTEIRO_RURAL", "dao/roteiroRural.xml"}};
-    for (const auto &[section, file] : routes) {
-        Source route
-            = localised(source(section, file, Target::Route, "RoteirosItemView", {"titulo"},
-                               {"endereco", "bairro", "itinerario", "atrativos", "descricao"}, phone));
-        if (QLatin1String(file) != QLatin1String("dao/roteiroDiversao.xml"))
-            route.sortField = QStringLiteral("titulo");
-        list << route;
-    }
-    list << localised(source("VISITA_GUIADA", "dao/visitaGuiada.xml", Target::Tour, "VisitaGuiadaView",
-                             {"titulo"}, {"descricao"}));
-    list.last().carry = QStringList{"endereco"};
-    list.last().textFields.prepend(QStringLiteral("endereco"));
-    list << sorted(source("SETOR_EMBAIXADAS", "dao/embaixadas.xml", Target::Directory, "EmbaixadasView",
-                          {"titulo"}, directoryTexts, phone),
-                   "titulo");
-    list << sorted(source("BARES_RESTAURANTES", "dao/baresRestaurantes.xml", Target::Directory,
-                          "BaresRestaurantesView", {"nomeFantasia"}, directoryTexts, phone),
-                   "nomeFantasia");
-    list << sorted(source("GUIAS_TURISTICOS", "dao/guiasTuristicos.xml", Target::Directory,
-                          "GuiasTuristicosView", {"nome"}, {"categoria", "idioma"}, phone),
-                   "nome");
-    list << localised(sorted(source("FEIRAS", "dao/feiras.xml", Target::Directory, "FeirasView", {"nome"},
-                                    {"endereco", "dia"}),
-                             "nome"),
-                      Localisation::Sections);
-    list << sorted(source("CASA_CAMBIO", "dao/casasCambio.xml", Target::Directory, "CasasCambioView",
-                          {"nomeFantasia"}, directoryTexts, phone),
-                   "nomeFantasia");
-    list << sorted(source("AGENCIAS_TURISMO", "dao/agenciasTurismo.xml", Target::Directory,
-                          "AgenciasTurismoView", {"nomeFantasia"}, {"endereco"}, phone),
-                   "nomeFantasia");
-    list << localised(
-        source("TAXI_AEREO", "dao/taxiAereo.xml", Target::Directory, "TaxiAereoView", {"titulo"}, {"obs"}));
-    list << sorted(source("MEIOS_HOSPEDAGEM", "dao/meiosHospedagem.xml", Target::Area,
-                          "MeiosHospedagemItemView", {"nome"}, {"setor", "endereco"}, phone),
-                   "setor");
+    for (const auto &[section, file] : routes)
+        list << source(section, file, Target::Route, "RoteirosItemView", {"titulo"},
+                       {"endereco", "bairro", "itinerario", "atrativos", "descricao"}, phone);
+    list << source("VISITA_GUIADA", "dao/visitaGuiada.xml", Target::Tour, "VisitaGuiadaView", {"titulo"},
+                   {"endereco", "descricao"});
+    list << source("SETOR_EMBAIXADAS", "dao/embaixadas.xml", Target::Directory, "EmbaixadasView", {"titulo"},
+                   directoryTexts, phone);
+    list << source("BARES_RESTAURANTES", "dao/baresRestaurantes.xml", Target::Directory,
+                   "BaresRestaurantesView", {"nomeFantasia"}, directoryTexts, phone);
+    list << source("GUIAS_TURISTICOS", "dao/guiasTuristicos.xml", Target::Directory, "GuiasTuristicosView",
+                   {"nome"}, {"categoria", "idioma"}, phone);
+    list << source("FEIRAS", "dao/feiras.xml", Target::Directory, "FeirasView", {"nome"},
+                   {"endereco", "dia"});
+    list << source("CASA_CAMBIO", "dao/casasCambio.xml", Target::Directory, "CasasCambioView",
+                   {"nomeFantasia"}, directoryTexts, phone);
+    list << source("AGENCIAS_TURISMO", "dao/agenciasTurismo.xml", Target::Directory, "AgenciasTurismoView",
+                   {"nomeFantasia"}, {"endereco"}, phone);
+    list << source("TAXI_AEREO", "dao/taxiAereo.xml", Target::Directory, "TaxiAereoView", {"titulo"},
+                   {"obs"});
+    list << source("MEIOS_HOSPEDAGEM", "dao/meiosHospedagem.xml", Target::Area, "MeiosHospedagemItemView",
+                   {"nome"}, {"setor", "endereco"}, phone);
     list.last().groupField = QStringLiteral("setor");
-    list << sorted(source("ALUGUEL_CARROS", "dao/aluguelCarros.xml", Target::Area, "AluguelDeCarrosItemView",
-                          {"nome"}, {"bairro", "endereco"}, phone),
-                   "bairro");
+    list << source("ALUGUEL_CARROS", "dao/aluguelCarros.xml", Target::Area, "AluguelDeCarrosItemView",
+                   {"nome"}, {"bairro", "endereco"}, phone);
     list.last().groupField = QStringLiteral("bairro");
-    list << localised(source("CIAS_AEREAS_NACIONAIS", "dao/companhiasAereasNacionais.xml", Target::Airline,
-                             "CompanhiasAereasNacionaisView", {"titulo"}, {"obs"}));
-    list << localised(source("CIAS_AEREAS", "dao/companhiasAereasInternacionais.xml", Target::Airline,
-                             "CompanhiasAereasView", {"titulo"}, {"obs"}));
-    list << localised(sorted(source("TELEFONES_UTEIS", "dao/telefonesUteis.xml", Target::Phone,
-                                    "TelefonesUteisView", {"servico"}, {"telefone"}, phone),
-                             "servico"));
+    list << source("CIAS_AEREAS_NACIONAIS", "dao/companhiasAereasNacionais.xml", Target::Airline,
+                   "CompanhiasAereasNacionaisView", {"titulo"}, {"obs"});
+    list << source("CIAS_AEREAS", "dao/companhiasAereasInternacionais.xml", Target::Airline,
+                   "CompanhiasAereasView", {"titulo"}, {"obs"});
+    list << source("TELEFONES_UTEIS", "dao/telefonesUteis.xml", Target::Phone, "TelefonesUteisView",
+                   {"servico"}, {"telefone"}, phone);
     // A phrase is found by its text in the visitor's language and by its Portuguese.
-    list << localised(source("FRASES_UTEIS", "dao/frasesUteis.xml", Target::Phrase, "FrasesUteisView",
-                             {"frase"}, {"pt_BR/frase"}));
+    list << source("FRASES_UTEIS", "dao/frasesUteis.xml", Target::Phrase, "FrasesUteisView", {"frase"},
+                   {"pt_BR/frase"});
     list << source("CATS", "dao/cats.xml", Target::Directory, "CATs", {"endereco"}, {"horario"});
     list << source("LINHAS_ONIBUS", "dao/linhasOnibusBusca.xml", Target::BusLine,
                    "LinhasOnibusTypeSelectionView", {"linha", "descricao"}, {}, {"linha"});
@@ -135,6 +119,40 @@ bool isWordChar(QChar c)
 
 constexpr int maxQueryLength = 200;
 constexpr int maxQueryWords = 8;
+constexpr int maxTypoWord = 40; // longer words are not looked up with a typo
+constexpr quint8 unmatched = 0xFF;
+constexpr quint16 noScore = 0xFFFF;
+
+// Costs of a query word's match, added to the field's rank (0 a name, 1 a text).
+constexpr int innerCost = 2;
+constexpr int typoCost = 4;
+constexpr int sectionCost = 6;
+
+size_t hashOf(QStringView text)
+{
+    return qHash(text, size_t(0x5eed));
+}
+
+// The search's data file: phrases separated by ";".
+QStringList phrases(const pugi::xml_node &node)
+{
+    QStringList result;
+    const QString text = QString::fromUtf8(node.text().get());
+    for (const QString &phrase : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!phrase.trimmed().isEmpty())
+            result.append(phrase.trimmed());
+    return result;
+}
+
+bool sectionWordMatches(const QStringList &sectionWords, QStringView word)
+{
+    if (word.size() < 3)
+        return false;
+    for (const QString &sectionWord : sectionWords)
+        if (sectionWord.startsWith(word) || (word.size() >= 5 && oneEditApart(sectionWord, word)))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -179,85 +197,311 @@ QString digits(QStringView text)
     return result;
 }
 
+bool oneEditApart(QStringView a, QStringView b)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    const qsizetype la = a.size(), lb = b.size();
+    if (la - lb > 1)
+        return false;
+    qsizetype i = 0;
+    while (i < lb && a[i] == b[i])
+        ++i;
+    if (la != lb)
+        return a.mid(i + 1) == b.mid(i); // a letter more in a
+    if (i == la)
+        return false; // equal
+    if (a.mid(i + 1) == b.mid(i + 1))
+        return true; // a letter changed
+    return i + 1 < la && a[i] == b[i + 1] && a[i + 1] == b[i] && a.mid(i + 2) == b.mid(i + 2);
+}
+
 const QList<Source> &sources()
 {
     static const QList<Source> list = makeSources();
     return list;
 }
 
-void Index::add(int document, const QString &text, int rank)
+Vocabulary Vocabulary::parse(const QByteArray &xml)
 {
-    for (const QString &word : words(text))
-        m_pending.push_back({word, Posting{document, rank}});
+    Vocabulary vocabulary;
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default, pugi::encoding_utf8))
+        return vocabulary;
+    const pugi::xml_node root = document.child("vocabulary");
+    vocabulary.countryCode = digits(QString::fromUtf8(root.attribute("country").value())).left(4);
+    for (pugi::xml_node ignore : root.children("ignore"))
+        vocabulary.ignored += words(QString::fromUtf8(ignore.text().get()));
+    for (pugi::xml_node language : root.children("language")) {
+        for (pugi::xml_node section : language.children("section")) {
+            const QString id = QString::fromUtf8(section.attribute("id").value());
+            for (const QString &phrase : phrases(section))
+                vocabulary.addSectionName(id, phrase);
+        }
+        for (pugi::xml_node same : language.children("same")) {
+            QStringList group;
+            for (const QString &phrase : phrases(same))
+                group += words(phrase);
+            group.removeDuplicates();
+            if (group.size() > 1)
+                vocabulary.synonyms.push_back(group);
+        }
+    }
+    return vocabulary;
 }
 
-void Index::finish()
+void Vocabulary::addSectionName(const QString &section, QStringView name)
 {
-    std::sort(m_pending.begin(), m_pending.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (auto &[term, posting] : m_pending) {
-        if (m_terms.empty() || m_terms.back() != term) {
-            m_terms.push_back(term);
-            m_postings.emplace_back();
-        }
-        std::vector<Posting> &list = m_postings.back();
-        // One posting per document and term, with its best rank.
-        auto found = std::find_if(list.begin(), list.end(),
-                                  [&](const Posting &p) { return p.document == posting.document; });
-        if (found == list.end())
-            list.push_back(posting);
+    if (section.isEmpty())
+        return;
+    QStringList &list = sections[section];
+    for (const QString &word : words(name))
+        if (!ignored.contains(word) && !list.contains(word))
+            list.append(word);
+}
+
+const Vocabulary &vocabulary()
+{
+    static const Vocabulary shipped = [] {
+        QFile file(QStringLiteral(":/Orlavia/search/vocabulary.xml"));
+        Vocabulary vocabulary;
+        if (file.open(QIODevice::ReadOnly))
+            vocabulary = Vocabulary::parse(file.read(1 << 20));
         else
-            found->rank = std::min(found->rank, posting.rank);
+            qCWarning(lcSearch) << "no search vocabulary:" << file.errorString();
+        // The sections' names as the menus show them, in every language of the guide.
+        for (const char *locale : {"pt_BR", "en_US", "es_ES"}) {
+            QTranslator translator;
+            if (!translator.load(QStringLiteral(":/i18n/resources_%1.qm").arg(QLatin1String(locale))))
+                continue;
+            for (const Source &source : sources()) {
+                const QByteArray id = source.section.toUtf8();
+                vocabulary.addSectionName(source.section, translator.translate(nullptr, id.constData()));
+            }
+        }
+        return vocabulary;
+    }();
+    return shipped;
+}
+
+// Builds the vocabulary in one pass over the records: each word gets an id on first sight and its
+// postings arrive in document order, so a document repeated under a word is the word's last posting.
+struct Index::Builder
+{
+    Index &index;
+    QHash<QString, quint32> ids;
+    std::vector<QString> terms;
+    struct Entry
+    {
+        quint32 term;
+        int document;
+        int rank;
+    };
+    std::vector<Entry> entries;
+    std::vector<size_t> last; // by term: its last entry
+
+    void add(int document, const QString &text, int rank)
+    {
+        for (const QString &word : words(text)) {
+            auto found = ids.find(word);
+            quint32 term;
+            if (found == ids.end()) {
+                term = quint32(terms.size());
+                ids.insert(word, term);
+                terms.push_back(word);
+                last.push_back(size_t(-1));
+            } else {
+                term = *found;
+            }
+            const size_t previous = last[term];
+            if (previous != size_t(-1) && entries[previous].document == document) {
+                entries[previous].rank = std::min(entries[previous].rank, rank);
+                continue;
+            }
+            last[term] = entries.size();
+            entries.push_back(Entry{term, document, rank});
+        }
     }
-    m_pending.clear();
-    m_pending.shrink_to_fit();
+
+    void finish()
+    {
+        ids.clear();
+        last = {};
+        // Terms in text order; postings placed by a counting pass, each term's kept in document order.
+        std::vector<quint32> order(terms.size());
+        for (quint32 t = 0; t < order.size(); ++t)
+            order[t] = t;
+        std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return terms[a] < terms[b]; });
+        std::vector<quint32> rankOf(terms.size());
+        index.m_terms.reserve(terms.size());
+        for (quint32 r = 0; r < order.size(); ++r) {
+            rankOf[order[r]] = r;
+            index.m_terms.push_back(std::move(terms[order[r]]));
+        }
+        terms = {};
+        index.m_offsets.assign(index.m_terms.size() + 1, 0);
+        for (const Entry &entry : entries)
+            ++index.m_offsets[rankOf[entry.term] + 1];
+        for (size_t t = 1; t < index.m_offsets.size(); ++t)
+            index.m_offsets[t] += index.m_offsets[t - 1];
+        std::vector<quint32> next(index.m_offsets.begin(), index.m_offsets.end() - 1);
+        index.m_postings.resize(entries.size());
+        for (const Entry &entry : entries)
+            index.m_postings[next[rankOf[entry.term]]++] = Posting{entry.document, entry.rank};
+        entries = {};
+
+        // Matches inside words: every word's letters from each inner offset on, in text order.
+        const auto &allTerms = index.m_terms;
+        for (quint32 t = 0; t < allTerms.size(); ++t)
+            for (qsizetype offset = 1; offset + 4 <= allTerms[t].size(); ++offset)
+                index.m_inner.push_back(Inner{t, quint32(offset)});
+        std::sort(index.m_inner.begin(), index.m_inner.end(),
+                  [&](const Inner &a, const Inner &b) { return index.innerText(a) < index.innerText(b); });
+        // Typos: each word and each of it less one letter, by hash.
+        QString less;
+        for (quint32 t = 0; t < allTerms.size(); ++t) {
+            const QString &term = allTerms[t];
+            if (term.size() < 4 || term.size() > maxTypoWord)
+                continue;
+            index.m_edits.emplace_back(hashOf(term), t);
+            for (qsizetype i = 0; i < term.size(); ++i) {
+                less = term;
+                less.remove(i, 1);
+                index.m_edits.emplace_back(hashOf(less), t);
+            }
+        }
+        std::sort(index.m_edits.begin(), index.m_edits.end());
+        index.m_edits.erase(std::unique(index.m_edits.begin(), index.m_edits.end()), index.m_edits.end());
+        // Numbers: the digits from each offset on.
+        for (quint32 n = 0; n < index.m_numbers.size(); ++n)
+            for (qsizetype offset = 0; offset + 2 <= index.m_numbers[n].size(); ++offset)
+                index.m_numberSuffixes.push_back(Number{n, quint32(offset)});
+        std::sort(
+            index.m_numberSuffixes.begin(), index.m_numberSuffixes.end(),
+            [&](const Number &a, const Number &b) { return index.numberText(a) < index.numberText(b); });
+    }
+};
+
+QStringView Index::innerText(const Inner &inner) const
+{
+    return QStringView(m_terms[inner.term]).mid(inner.offset);
+}
+
+QStringView Index::numberText(const Number &number) const
+{
+    return QStringView(m_numbers[number.number]).mid(number.offset);
+}
+
+std::pair<size_t, size_t> Index::prefixRange(QStringView word) const
+{
+    auto lo = std::lower_bound(m_terms.begin(), m_terms.end(), word,
+                               [](const QString &term, QStringView w) { return QStringView(term) < w; });
+    auto hi = lo;
+    while (hi != m_terms.end() && hi->startsWith(word))
+        ++hi;
+    return {size_t(lo - m_terms.begin()), size_t(hi - m_terms.begin())};
+}
+
+qsizetype Index::exactTerm(QStringView word) const
+{
+    auto it = std::lower_bound(m_terms.begin(), m_terms.end(), word,
+                               [](const QString &term, QStringView w) { return QStringView(term) < w; });
+    return it != m_terms.end() && *it == word ? it - m_terms.begin() : -1;
+}
+
+template<typename Visit> void Index::forEachPosting(quint32 term, Visit visit) const
+{
+    for (quint32 p = m_offsets[term]; p < m_offsets[term + 1]; ++p)
+        visit(m_postings[p]);
 }
 
 std::shared_ptr<const Index> Index::build(const QList<Source> &sources, const QString &locale,
-                                          const std::function<QString(const QString &)> &path)
+                                          const std::function<QString(const QString &)> &path,
+                                          const Vocabulary &vocabulary)
+{
+    const Loader load = [&path](const Source &source, const Catalogue::Query &query, LeftOut *leftOut) {
+        const QString file = path(source.file);
+        const QFileInfo info(file);
+        if (info.exists() && info.size() > Catalogue::MaxFileSize) {
+            leftOut->file = source.file;
+            leftOut->reason = QStringLiteral("file of %1 bytes, above the %2 a catalogue may have")
+                                  .arg(info.size())
+                                  .arg(Catalogue::MaxFileSize);
+            return std::make_shared<const Catalogue::Records>();
+        }
+        Catalogue::RecordsPtr records = Catalogue::load(file, query);
+        if (!records->readable && info.exists()) {
+            leftOut->file = source.file;
+            leftOut->reason = records->warning.isEmpty() ? QStringLiteral("unreadable") : records->warning;
+        }
+        return records;
+    };
+    return build(sources, locale, load, vocabulary);
+}
+
+std::shared_ptr<const Index> Index::build(const QList<Source> &sources, const QString &locale,
+                                          const Loader &load, const Vocabulary &vocabulary)
 {
     auto index = std::make_shared<Index>();
     index->m_sources = sources;
     index->m_locale = locale;
+    index->m_vocabulary = vocabulary;
+    Builder builder{*index, {}, {}, {}, {}};
     for (int s = 0; s < sources.size(); ++s) {
         const Source &source = sources.at(s);
+        index->m_sourceWords.push_back(vocabulary.sections.value(source.section));
         Catalogue::Query query;
         query.localisation = source.localisation;
         query.locale = locale;
         query.carry = source.carry;
         query.sortField = source.sortField;
-        Catalogue::RecordsPtr records = Catalogue::load(path(source.file), query);
+        LeftOut leftOut;
+        Catalogue::RecordsPtr records = load(source, query, &leftOut);
+        if (!records)
+            records = std::make_shared<const Catalogue::Records>();
+        if (!leftOut.file.isEmpty())
+            index->m_leftOut.append(leftOut);
         index->m_records.push_back(records);
+        const int first = int(index->m_documents.size());
         for (int row = 0; row < int(records->rows.size()); ++row) {
             const Catalogue::Row &r = records->rows[size_t(row)];
             Document document;
             document.source = s;
             document.row = row;
             const int id = int(index->m_documents.size());
+            QStringList texts;
             for (const QString &field : source.nameFields) {
                 const QString text = fieldOf(*records, r, field);
                 if (document.title.isEmpty())
                     document.title = text.trimmed();
                 else if (document.subtitle.isEmpty() && !text.isEmpty())
                     document.subtitle = text.trimmed();
-                index->add(id, text, 0);
+                texts.append(text);
             }
+            if (document.title.isEmpty())
+                continue; // nothing to show for it
+            for (const QString &text : std::as_const(texts))
+                builder.add(id, text, 0);
             for (const QString &field : source.textFields) {
                 const QString text = fieldOf(*records, r, field);
                 if (document.subtitle.isEmpty() && !text.isEmpty())
                     document.subtitle = text.simplified().left(160);
-                index->add(id, text, 1);
+                builder.add(id, text, 1);
             }
             // Each number of a field (several stand joined by "/") as its digits alone.
             for (const QString &field : source.digitFields)
-                for (const QString &number : fieldOf(*records, r, field).split(QLatin1Char('/')))
-                    document.digits += digits(number) + QLatin1Char(' ');
-            if (document.title.isEmpty())
-                continue; // nothing to show for it
+                for (const QString &number : fieldOf(*records, r, field).split(QLatin1Char('/'))) {
+                    const QString only = digits(number);
+                    if (only.size() >= 2 && only.size() <= 20) {
+                        index->m_numbers.push_back(only);
+                        index->m_numberDocuments.push_back(id);
+                    }
+                }
             index->m_documents.push_back(std::move(document));
         }
+        index->m_sourceDocuments.emplace_back(first, int(index->m_documents.size()));
     }
-    index->finish();
+    builder.finish();
     return index;
 }
 
@@ -270,27 +514,108 @@ std::vector<Hit> Index::query(QStringView text, int limit) const
     if (queryWords.size() > maxQueryWords)
         queryWords = queryWords.mid(0, maxQueryWords);
 
-    // score per document, or -1 while a word has not matched it
-    std::vector<int> scores;
-    if (!queryWords.isEmpty()) {
-        scores.assign(m_documents.size(), 0);
-        std::vector<int> best(m_documents.size());
-        for (const QString &word : std::as_const(queryWords)) {
-            std::fill(best.begin(), best.end(), -1);
-            auto it = std::lower_bound(m_terms.begin(), m_terms.end(), word);
-            for (; it != m_terms.end() && it->startsWith(word); ++it) {
-                for (const Posting &posting : m_postings[size_t(it - m_terms.begin())]) {
-                    int &b = best[size_t(posting.document)];
-                    if (b < 0 || posting.rank < b)
-                        b = posting.rank;
-                }
-            }
-            for (size_t d = 0; d < scores.size(); ++d)
-                scores[d] = (scores[d] < 0 || best[d] < 0) ? -1 : scores[d] + best[d];
+    const size_t n = m_documents.size();
+    std::vector<quint8> best(n, unmatched); // this word's best cost by document
+    std::vector<int> touched; // documents this word matched
+    std::vector<quint16> total(n, noScore);
+    std::vector<int> candidates; // documents every word so far matched
+    auto offer = [&](int document, int cost) {
+        quint8 &b = best[size_t(document)];
+        if (b == unmatched)
+            touched.push_back(document);
+        if (cost < b)
+            b = quint8(cost);
+    };
+    auto offerTerm = [&](size_t term, int cost) {
+        forEachPosting(quint32(term), [&](const Posting &p) { offer(p.document, cost + p.rank); });
+    };
+
+    // Sections that every word names (a word too common to name one does not count against it).
+    std::vector<bool> sectionNamed(size_t(m_sources.size()), !queryWords.isEmpty());
+    bool firstWord = true;
+    for (const QString &word : std::as_const(queryWords)) {
+        // Numbers match as typed: no typo in them, nor inside another number.
+        const bool letters = std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+        const auto [lo, hi] = prefixRange(word);
+        for (size_t t = lo; t < hi; ++t)
+            offerTerm(t, 0);
+        // The words that mean the same as the one typed (or as the one it starts).
+        for (const QStringList &group : m_vocabulary.synonyms) {
+            const bool inGroup = std::any_of(group.begin(), group.end(), [&](const QString &g) {
+                return g == word || (word.size() >= 3 && g.startsWith(word));
+            });
+            if (!inGroup)
+                continue;
+            for (const QString &other : group)
+                if (const qsizetype t = exactTerm(other); t >= 0 && !other.startsWith(word))
+                    offerTerm(size_t(t), 0);
         }
+        if (letters && word.size() >= 4) {
+            auto it
+                = std::lower_bound(m_inner.begin(), m_inner.end(), word,
+                                   [&](const Inner &inner, QStringView w) { return innerText(inner) < w; });
+            for (; it != m_inner.end() && innerText(*it).startsWith(word); ++it)
+                offerTerm(it->term, innerCost);
+        }
+        if (letters && word.size() >= 5 && word.size() <= maxTypoWord) {
+            std::vector<quint32> near;
+            auto lookUp = [&](QStringView key) {
+                const size_t h = hashOf(key);
+                auto it = std::lower_bound(m_edits.begin(), m_edits.end(), std::make_pair(h, quint32(0)));
+                for (; it != m_edits.end() && it->first == h; ++it)
+                    near.push_back(it->second);
+            };
+            lookUp(word);
+            QString less;
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                less = word;
+                less.remove(i, 1);
+                lookUp(less);
+            }
+            std::sort(near.begin(), near.end());
+            near.erase(std::unique(near.begin(), near.end()), near.end());
+            for (quint32 t : near)
+                if (oneEditApart(m_terms[t], word))
+                    offerTerm(t, typoCost);
+        }
+        if (!m_vocabulary.ignored.contains(word)) {
+            for (size_t s = 0; s < sectionNamed.size(); ++s) {
+                if (!sectionNamed[s])
+                    continue;
+                if (!sectionWordMatches(m_sourceWords[s], word)) {
+                    sectionNamed[s] = false;
+                    continue;
+                }
+                for (int d = m_sourceDocuments[s].first; d < m_sourceDocuments[s].second; ++d)
+                    offer(d, sectionCost);
+            }
+        }
+
+        if (firstWord) {
+            candidates = touched;
+            for (int d : candidates)
+                total[size_t(d)] = best[size_t(d)];
+            firstWord = false;
+        } else {
+            size_t kept = 0;
+            for (int d : candidates) {
+                if (best[size_t(d)] == unmatched) {
+                    total[size_t(d)] = noScore;
+                    continue;
+                }
+                total[size_t(d)] = quint16(total[size_t(d)] + best[size_t(d)]);
+                candidates[kept++] = d;
+            }
+            candidates.resize(kept);
+        }
+        for (int d : touched)
+            best[size_t(d)] = unmatched;
+        touched.clear();
     }
 
-    // A number typed finds phones and lines by their digits, blanks, dashes and brackets aside.
+    // A number typed finds phones and lines by their digits, blanks, dashes and brackets aside: the
+    // whole number first, then numbers that start or end with it, then any that hold it. A number
+    // in international form ("+55 61 …") is looked up without the country's code.
     QString number;
     bool onlyNumber = true;
     for (QChar c : text) {
@@ -299,56 +624,68 @@ std::vector<Hit> Index::query(QStringView text, int limit) const
         else if (!(c.isSpace() || c == u'-' || c == u'(' || c == u')' || c == u'.' || c == u'+' || c == u'/'))
             onlyNumber = false;
     }
+    const QStringView trimmed = text.trimmed();
+    if (onlyNumber && trimmed.startsWith(u'+') && !m_vocabulary.countryCode.isEmpty()
+        && number.startsWith(m_vocabulary.countryCode)
+        && number.size() - m_vocabulary.countryCode.size() >= 2)
+        number.remove(0, m_vocabulary.countryCode.size());
     if (onlyNumber && number.size() >= 2) {
-        if (scores.empty())
-            scores.assign(m_documents.size(), -1);
-        // The whole number first, then numbers that start or end with it, then any that hold it.
-        for (size_t d = 0; d < m_documents.size(); ++d) {
-            int best = -1;
-            for (const QString &piece : m_documents[d].digits.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                const int score = piece == number                        ? 0
-                    : piece.startsWith(number) || piece.endsWith(number) ? 1
-                    : piece.contains(number)                             ? 2
-                                                                         : -1;
-                if (score >= 0 && (best < 0 || score < best))
-                    best = score;
-            }
-            if (best >= 0 && (scores[d] < 0 || best < scores[d]))
-                scores[d] = best;
+        auto it
+            = std::lower_bound(m_numberSuffixes.begin(), m_numberSuffixes.end(), QStringView(number),
+                               [&](const Number &suffix, QStringView w) { return numberText(suffix) < w; });
+        for (; it != m_numberSuffixes.end() && numberText(*it).startsWith(number); ++it) {
+            const QString &whole = m_numbers[it->number];
+            // A trunk "0" before the area code does not count: "(061) 3325" starts with "61".
+            const qsizetype start = whole.startsWith(u'0') ? 1 : 0;
+            const bool starts = qsizetype(it->offset) <= start;
+            const bool ends = qsizetype(it->offset) + number.size() == whole.size();
+            offer(m_numberDocuments[it->number], starts && ends ? 0 : starts || ends ? 1 : 2);
         }
+        for (int d : touched) {
+            quint16 &t = total[size_t(d)];
+            if (t == noScore)
+                candidates.push_back(d);
+            t = std::min<quint16>(t, best[size_t(d)]);
+            best[size_t(d)] = unmatched;
+        }
+        touched.clear();
     }
-
-    for (size_t d = 0; d < scores.size(); ++d)
-        if (scores[d] >= 0)
-            hits.push_back(Hit{int(d), scores[d]});
-    if (hits.empty())
+    if (candidates.empty())
         return hits;
 
-    // Sections in the order of their best result, then by their place in the table; inside a
-    // section, best first, then in the section's own order.
-    QHash<int, int> sectionBest;
-    for (const Hit &hit : hits) {
-        const int s = m_documents[size_t(hit.document)].source;
-        auto found = sectionBest.find(s);
-        if (found == sectionBest.end())
-            sectionBest.insert(s, hit.score);
-        else
-            *found = std::min(*found, hit.score);
+    // Sections named by the query first, in the table's order; then the others in the order of
+    // their best result, then by their place in the table. Inside a section, best first, then in
+    // the section's own order (documents are numbered in it).
+    const int sourceCount = int(m_sources.size());
+    std::vector<int> sourceBest(size_t(sourceCount), INT_MAX);
+    for (int d : candidates) {
+        int &b = sourceBest[size_t(m_documents[size_t(d)].source)];
+        b = std::min(b, int(total[size_t(d)]));
     }
-    std::stable_sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
-        const Document &da = m_documents[size_t(a.document)];
-        const Document &db = m_documents[size_t(b.document)];
-        const int sa = sectionBest.value(da.source), sb = sectionBest.value(db.source);
-        if (sa != sb)
-            return sa < sb;
-        if (da.source != db.source)
-            return da.source < db.source;
-        if (a.score != b.score)
-            return a.score < b.score;
-        return da.row < db.row;
+    std::vector<int> order;
+    for (int s = 0; s < sourceCount; ++s)
+        if (sourceBest[size_t(s)] != INT_MAX)
+            order.push_back(s);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (sectionNamed[size_t(a)] != sectionNamed[size_t(b)])
+            return bool(sectionNamed[size_t(a)]);
+        return sourceBest[size_t(a)] < sourceBest[size_t(b)];
     });
-    if (int(hits.size()) > limit)
-        hits.resize(size_t(std::max(0, limit)));
+    std::vector<quint64> rank(size_t(sourceCount), 0);
+    for (size_t i = 0; i < order.size(); ++i)
+        rank[size_t(order[i])] = i;
+    std::vector<quint64> keys;
+    keys.reserve(candidates.size());
+    for (int d : candidates)
+        keys.push_back(rank[size_t(m_documents[size_t(d)].source)] << 48 | quint64(total[size_t(d)]) << 32
+                       | quint64(quint32(d)));
+    const size_t count = std::min(keys.size(), size_t(std::max(0, limit)));
+    if (count < keys.size())
+        std::nth_element(keys.begin(), keys.begin() + qsizetype(count), keys.end());
+    std::sort(keys.begin(), keys.begin() + qsizetype(count));
+    hits.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        hits.push_back(Hit{int(keys[i] & 0xFFFFFFFFu), int((keys[i] >> 32) & 0xFFFF)});
     return hits;
 }
 
@@ -368,7 +705,9 @@ QString Index::highlight(const QString &text, const QStringList &queryWords)
         const QString word = text.mid(i, end - i);
         const QString folded = fold(word);
         const bool match = std::any_of(queryWords.begin(), queryWords.end(), [&](const QString &q) {
-            return !q.isEmpty() && folded.startsWith(q);
+            return !q.isEmpty()
+                && (folded.startsWith(q) || (q.size() >= 4 && folded.contains(q))
+                    || (q.size() >= 5 && oneEditApart(folded, q)));
         });
         if (match)
             out += QStringLiteral("<b><font color=\"#F2B544\">") + word.toHtmlEscaped()

@@ -2,7 +2,16 @@
 // One offline search across the app's catalogues. Every catalogue a visitor can browse is a line of
 // sources(); its records are indexed by the words of their names (matched first) and of their texts,
 // folded so that case and accents do not count, and by the digits of their phones and line numbers.
-// A query finds the records in which every one of its words starts a word, in any order.
+// A query finds the records in which every one of its words starts a word, in any order; a word of
+// four letters or more also matches inside a compound word ("taxi" in "Radiotáxi"), one of five or
+// more also with one letter wrong, missing, added or swapped ("musue"), both ranked after the words
+// it starts. The sections' own names, in every language, and the words visitors use for them and for
+// the services (a data file beside the index, see Vocabulary) lead to whole sections and to the words
+// the catalogues use.
+//
+// The index is inverted: a sorted vocabulary of words, each with the documents that hold it, so a
+// query visits only the postings of the words it matches. Building it is linear in the postings.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,8 +27,11 @@ namespace Search {
 QString fold(QStringView text);
 // The words of a text (runs of letters and digits), folded.
 QStringList words(QStringView text);
-// Only the digits of a text: "(061) 3325-5000" gives "0613325 5000" without the blank.
+// Only the digits of a text: "(061) 3325-5000" gives "06133255000".
 QString digits(QStringView text);
+// Whether two folded words are one edit apart (a letter changed, missing, added, or two neighbours
+// swapped); equal words are not.
+bool oneEditApart(QStringView a, QStringView b);
 
 // What a tap on a result opens.
 enum class Target {
@@ -52,37 +64,75 @@ struct Source
 // Every catalogue of the app, in the order sections are listed when they match alike.
 const QList<Source> &sources();
 
+// The words that lead to sections and stand for each other, read from the search's data file
+// (":/Orlavia/search/vocabulary.xml") and from the section names in every language.
+struct Vocabulary
+{
+    QHash<QString, QStringList> sections; // section text id -> its folded words
+    std::vector<QStringList> synonyms; // folded words that mean the same, one group each
+    QStringList ignored; // words too common to lead to a section ("de", "the")
+    QString countryCode; // the digits of a phone's international prefix here ("55")
+
+    // The data file's form: <vocabulary country="55"><ignore>de the</ignore>
+    // <language code="en_US"><section id="X">exchange; money</section>
+    // <same>toilet; restroom; banheiro</same></language></vocabulary>. Anything else is skipped.
+    static Vocabulary parse(const QByteArray &xml);
+    // Adds the words of a section's names.
+    void addSectionName(const QString &section, QStringView name);
+};
+
+// The shipped vocabulary with the sections' names in the three languages of the guide.
+const Vocabulary &vocabulary();
+
 struct Document
 {
     int source = 0;
     int row = 0; // position in the source's records (the screen's order)
     QString title;
     QString subtitle;
-    QString digits;
 };
 
 struct Hit
 {
     int document;
-    int score; // lower is better: 0 per word matched in a name, 1 in a text
+    int score; // lower is better, see Index::query
+};
+
+// A catalogue that exists but could not be searched (too large, malformed).
+struct LeftOut
+{
+    QString file;
+    QString reason;
 };
 
 class Index
 {
 public:
-    // Reads every source for a locale; path maps a relative path ("dao/x.xml") to a file.
+    // The records of a source, read by a build.
+    using Loader = std::function<Catalogue::RecordsPtr(const Source &source, const Catalogue::Query &query,
+                                                       LeftOut *leftOut)>;
+    // Reads every source for a locale; path maps a relative path ("dao/x.xml") to a file. A file
+    // that exists but is refused is listed in leftOut().
     static std::shared_ptr<const Index> build(const QList<Source> &sources, const QString &locale,
-                                              const std::function<QString(const QString &)> &path);
+                                              const std::function<QString(const QString &)> &path,
+                                              const Vocabulary &vocabulary = Search::vocabulary());
+    static std::shared_ptr<const Index> build(const QList<Source> &sources, const QString &locale,
+                                              const Loader &load, const Vocabulary &vocabulary);
 
-    // The matching documents, best first, grouped by section; at most limit.
+    // The matching documents, best first, grouped by section; at most limit. Sections whose names
+    // every query word matches come first, then the others by their best result. Per word: 0 it
+    // starts a word of a name, 1 of a text; 2 and 3 inside a word; 4 and 5 with one typo; 6 it
+    // names the record's section. A number typed finds phones and lines by their digits.
     std::vector<Hit> query(QStringView text, int limit = 200) const;
 
     const std::vector<Document> &documents() const { return m_documents; }
     const QList<Source> &sourceList() const { return m_sources; }
     const Catalogue::RecordsPtr &records(int source) const { return m_records[size_t(source)]; }
     QString locale() const { return m_locale; }
+    const QList<LeftOut> &leftOut() const { return m_leftOut; }
+    size_t postingCount() const { return m_postings.size(); }
 
-    // text as HTML-escaped rich text, the words that a query word starts in bold gold.
+    // text as HTML-escaped rich text, the words a query word matches in bold gold.
     static QString highlight(const QString &text, const QStringList &queryWords);
 
 private:
@@ -91,17 +141,42 @@ private:
         int document;
         int rank;
     };
-    void add(int document, const QString &text, int rank);
-    void finish();
+    struct Inner // a word's letters from an offset on, for matches inside words
+    {
+        quint32 term;
+        quint32 offset;
+    };
+    struct Number // a number's digits from an offset on
+    {
+        quint32 number;
+        quint32 offset;
+    };
+    struct Builder;
+    friend struct Builder;
+
+    QStringView innerText(const Inner &inner) const;
+    QStringView numberText(const Number &number) const;
+    std::pair<size_t, size_t> prefixRange(QStringView word) const;
+    qsizetype exactTerm(QStringView word) const;
+    template<typename Visit> void forEachPosting(quint32 term, Visit visit) const;
 
     QList<Source> m_sources;
     QString m_locale;
+    QList<LeftOut> m_leftOut;
     std::vector<Catalogue::RecordsPtr> m_records;
     std::vector<Document> m_documents;
-    // Collected while building, then sorted into the vocabulary below.
-    std::vector<std::pair<QString, Posting>> m_pending;
+    std::vector<std::pair<int, int>> m_sourceDocuments; // first and end document of each source
+    std::vector<QStringList> m_sourceWords; // the section's words, by source
+    Vocabulary m_vocabulary;
+
     std::vector<QString> m_terms; // sorted
-    std::vector<std::vector<Posting>> m_postings;
+    std::vector<quint32> m_offsets; // postings of term t: [m_offsets[t], m_offsets[t + 1])
+    std::vector<Posting> m_postings;
+    std::vector<Inner> m_inner; // sorted by their text
+    std::vector<std::pair<size_t, quint32>> m_edits; // hashes of terms and of them less a letter
+    std::vector<QString> m_numbers;
+    std::vector<int> m_numberDocuments;
+    std::vector<Number> m_numberSuffixes; // sorted by their text
 };
 
 } // namespace Search

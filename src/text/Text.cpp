@@ -1,5 +1,7 @@
 #include "text/Text.h"
 
+#include "text/PrimaryOrder.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QRegularExpression>
@@ -64,6 +66,16 @@ QVariant htmlUnescape(const QString &text)
     return decodeReferences(tag < 0 ? QStringView(text) : QStringView(text).left(tag));
 }
 
+QString dateTime(const QDateTime &moment, const QString &localeCode)
+{
+    if (!moment.isValid())
+        return QString();
+    const QLocale locale(localeCode);
+    const QDateTime local = moment.toLocalTime();
+    return locale.toString(local.date(), QLocale::ShortFormat) + QStringLiteral(", ")
+        + locale.toString(local.time(), QLocale::ShortFormat);
+}
+
 QString capitalize(const QString &text)
 {
     if (text.isEmpty())
@@ -106,6 +118,8 @@ std::vector<QCollatorSortKey> sortKeys(const QStringList &keys, const QString &l
 
 std::vector<int> order(const QStringList &keys, const QString &localeCode)
 {
+    if (std::optional<std::vector<int>> quick = PrimaryOrder::order(keys, localeCode))
+        return std::move(*quick);
     const std::vector<QCollatorSortKey> sorted = sortKeys(keys, localeCode);
     std::vector<int> positions(size_t(keys.size()));
     for (size_t i = 0; i < positions.size(); ++i)

@@ -2,6 +2,7 @@
 // The app's text helpers, free of any object: reference decoding, the news title rule, the
 // capitalised caption, and the one text order every list sorts by.
 #include <QCollatorSortKey>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -14,6 +15,9 @@ QString decodeReferences(QStringView text);
 
 // The text before the first tag, references decoded; no value when the text starts with a tag.
 QVariant htmlUnescape(const QString &text);
+
+// A moment as a language writes a date and a time, in the device's time zone ("" when invalid).
+QString dateTime(const QDateTime &moment, const QString &localeCode);
 
 // The first character upper case, the rest lower case.
 QString capitalize(const QString &text);

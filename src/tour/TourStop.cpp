@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "catalogue/Diretorio.h"
 #include "tour/GuidedTour.h"
 
 namespace {
@@ -68,7 +69,7 @@ void TourStop::read()
 {
     const QVariantMap item = m_place.toMap();
     const QVariantMap localised = unwrapped(item.value(m_locale)).toMap();
-    m_foto = textOf(localised.value(QStringLiteral("foto")));
+    m_foto = Catalogue::packagedPhoto(textOf(localised.value(QStringLiteral("foto"))));
     m_titulo = textOf(localised.value(QStringLiteral("titulo")));
     m_descricao = textOf(localised.value(QStringLiteral("descricao")));
     m_endereco = textOf(item.value(QStringLiteral("endereco")));
@@ -187,7 +188,8 @@ void TourStop::positionUpdate(double latitude, double longitude, double accuracy
     emit geoCheckCountChanged();
     if (m_geoCheckCount <= 1)
         return; // the first fix of a watch is often a stale one
-    if (!(accuracy <= GuidedTour::accuracy))
+    // A negative, infinite or missing accuracy is no accuracy at all: such a fix could be anywhere.
+    if (!std::isfinite(accuracy) || accuracy < 0 || accuracy > GuidedTour::accuracy)
         return;
     const double d = GuidedTour::distanceBetween2Points(latitude, longitude, m_latitude, m_longitude);
     if (std::isnan(d))

@@ -87,8 +87,9 @@ public:
 
     // Starts watching, unless access is denied or the stop has no position.
     Q_INVOKABLE void start(bool denied);
-    // A location update. The first one is ignored, as are those less accurate than the limit
-    // (or of unknown accuracy); within the arrival radius the visit has arrived and stops watching.
+    // A location update. The first one is ignored, as are those less accurate than the limit or of
+    // unknown accuracy (negative, NaN or infinite); within the arrival radius the visit has arrived
+    // and stops watching.
     Q_INVOKABLE void positionUpdate(double latitude, double longitude, double accuracy);
     // Access to the location was granted or denied; a denial ends the watch.
     Q_INVOKABLE void accessChanged(bool denied);

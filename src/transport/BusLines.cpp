@@ -121,8 +121,12 @@ Journey journeyOf(const pugi::xml_node &root, const QString &linha)
         // A circular line named before its area: the area is the origin, the circle the destination.
         if (journey.destino.isEmpty() && !journey.origem.isEmpty() && areas.contains(circular))
             journey.destino = circular;
-        if (journey.destino.isEmpty())
-            return {};
+        // A line of one area (or of the circle alone): that area both ways, which lists the lines
+        // that serve it.
+        if (journey.destino.isEmpty() && journey.origem.isEmpty() && areas.contains(circular))
+            journey.origem = circular;
+        if (journey.destino.isEmpty() && !journey.origem.isEmpty())
+            journey.destino = journey.origem;
         return journey;
     }
     return {};

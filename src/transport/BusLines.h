@@ -44,8 +44,9 @@ QStringList processDestino(const pugi::xml_node &root, const QString &origem);
 QList<Line> saveSelectedData(const pugi::xml_node &root, const QString &origem, const QString &destino);
 
 // A search that finds one line: its first area other than "CIRCULAR" as the origin and the next
-// different area it lists as the destination (both empty when the line is unknown or serves one
-// area only). The first line with that exact number counts.
+// different area it lists as the destination; a line of one area has it both ways ("CIRCULAR" for a
+// line of the circle alone). Both empty when the line is unknown or lists no area. The first line
+// with that exact number counts.
 struct Journey
 {
     QString origem;

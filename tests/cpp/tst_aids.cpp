@@ -4,8 +4,10 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -14,9 +16,12 @@
 #include "TestHttpServer.h"
 
 #include "aids/CurrencyConverter.h"
+#include "aids/CurrencyNames.h"
 #include "aids/PhoneCall.h"
-#include "aids/Phrases.h"
+#include "aids/PhrasePlayback.h"
+#include "aids/PhrasePopupLayout.h"
 #include "app/Services.h"
+#include "net/NetworkCache.h"
 
 namespace {
 
@@ -318,6 +323,98 @@ private slots:
         }
         standIn.terminate();
         standIn.waitForFinished();
+    }
+
+    // The last rate of each pair is kept with its time beside the HTTP cache: with the service out
+    // of reach the converter converts with it and tells its time, and past a day that it is old.
+    // A pair never fetched, or a kept rate spoilt on disk, gives the failure text.
+    void keptRateConvertsOffline()
+    {
+        QTemporaryDir dir;
+        TestServices cached;
+        cached.manager.setCache(
+            NetworkCache::make(dir.filePath(QStringLiteral("answers")), 1 << 20, &cached.manager));
+        server.route(pairIn(QStringLiteral("USDBRL")), 200, rateAnswer("\"3.2460\""), 0);
+        CurrencyConverter converter;
+        setUp(converter, "USD - US Dollar", "BRL - Brazilian Real", "10");
+        converter.setServices(&cached);
+        converter.convert();
+        QTRY_COMPARE_WITH_TIMEOUT(converter.pending(), 0, 10000);
+        QCOMPARE(converter.result(), QStringLiteral("32.46"));
+        QVERIFY(!converter.rateSavedAt().isValid());
+
+        converter.setQuoteHost(TestHttpServer::refusingBase());
+        converter.setAmount(QStringLiteral("1"));
+        converter.convert();
+        QTRY_COMPARE_WITH_TIMEOUT(converter.pending(), 0, 10000);
+        QCOMPARE(converter.state(), CurrencyConverter::Converted);
+        QCOMPARE(converter.result(), QStringLiteral("3.25"));
+        QVERIFY(qAbs(converter.rateSavedAt().secsTo(QDateTime::currentDateTimeUtc())) < 60);
+        QVERIFY(!converter.rateSavedAtText().isEmpty());
+        QVERIFY(!converter.rateIsOld());
+
+        const QString file = dir.filePath(QStringLiteral("quotes.ini"));
+        {
+            QSettings store(file, QSettings::IniFormat);
+            store.setValue("USDBRL/fetched",
+                           QDateTime::currentDateTimeUtc().addSecs(-25 * 3600).toString(Qt::ISODate));
+        }
+        converter.convert();
+        QTRY_COMPARE_WITH_TIMEOUT(converter.pending(), 0, 10000);
+        QCOMPARE(converter.result(), QStringLiteral("3.25"));
+        QVERIFY(converter.rateIsOld());
+
+        for (const char *rate : {"nan", "-1", "abc"}) {
+            {
+                QSettings store(file, QSettings::IniFormat);
+                store.setValue("USDBRL/rate", rate);
+            }
+            converter.convert();
+            QTRY_COMPARE_WITH_TIMEOUT(converter.pending(), 0, 10000);
+            QCOMPARE(converter.result(), failure);
+            QVERIFY(!converter.rateSavedAt().isValid());
+        }
+        converter.setCurrencyTo(QStringLiteral("EUR – Euro"));
+        converter.convert();
+        QTRY_COMPARE_WITH_TIMEOUT(converter.pending(), 0, 10000);
+        QCOMPARE(converter.state(), CurrencyConverter::Failed);
+    }
+
+    // Names shown in the visitor's language from ICU by code; English keeps the catalogue's, and
+    // a code ICU does not know keeps it too.
+    void currencyNames_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("dollar, pt") << "USD"
+                                    << "pt_BR"
+                                    << "Dólar americano";
+        QTest::newRow("dollar, es") << "USD"
+                                    << "es_ES"
+                                    << "Dólar estadounidense";
+        QTest::newRow("real, es") << "BRL"
+                                  << "es_ES"
+                                  << "Real brasileño";
+        QTest::newRow("guarani, pt") << "PYG"
+                                     << "pt_BR"
+                                     << "Guarani paraguaio";
+        QTest::newRow("dollar, en") << "USD"
+                                    << "en_US"
+                                    << "catalogue";
+        QTest::newRow("unknown code") << "QQQ"
+                                      << "pt_BR"
+                                      << "catalogue";
+        QTest::newRow("no code") << ""
+                                 << "es_ES"
+                                 << "catalogue";
+    }
+    void currencyNames()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QCOMPARE(CurrencyNames::localName(code, locale, QStringLiteral("catalogue")), name);
     }
 
     void numberToCall_data()

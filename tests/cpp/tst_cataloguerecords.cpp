@@ -213,6 +213,22 @@ private slots:
         QTest::newRow("64 levels of records") << nested(MaxDepth - 2) << true;
         QTest::newRow("deeper than any catalogue") << nested(MaxDepth) << false;
         QTest::newRow("4,500 nested elements") << nested(4500) << false;
+        // What could hide how deep a file goes from a quick reading of its bytes.
+        const QByteArray closing = QByteArray("</a>").repeated(80);
+        const QByteArray deep = nested(MaxDepth);
+        QTest::newRow("many empty fields")
+            << nested(MaxDepth - 2).replace("<item>", "<item>" + QByteArray("<a/><b x='1' />").repeated(200))
+            << true;
+        QTest::newRow("end tags in a comment")
+            << QByteArray(deep).replace("<item>", "<item><!--" + closing + "-->") << false;
+        QTest::newRow("end tags in character data")
+            << QByteArray(deep).replace("<item>", "<item><![CDATA[" + closing + "]]>") << false;
+        QTest::newRow("end tags in an instruction")
+            << QByteArray(deep).replace("<item>", "<item><?note " + closing + "?>") << false;
+        QTest::newRow("tag ends in attribute values")
+            << QByteArray(deep).replace("<a>", "<a v=\"/>\" w='/>'>") << false;
+        QTest::newRow("a document type, shallow") << "<!DOCTYPE items>" + nested(MaxDepth - 2) << true;
+        QTest::newRow("a document type, deep") << "<!DOCTYPE items>" + deep << false;
     }
     void unreadable()
     {
@@ -290,27 +306,143 @@ private slots:
         QVERIFY(records.get(-1).isEmpty());
         QCOMPARE(records.item(0).value("id").toString(), QStringLiteral("3"));
 
-        std::unique_ptr<CatalogueRecords> bee(records.filtered("titulo", "Abelha"));
-        QCOMPARE(bee->count(), 1);
-        QCOMPARE(bee->text(0, "titulo"), QStringLiteral("Abelha"));
-        QCOMPARE(records.distinct("titulo"), (QStringList{"Abelha", "Ícaro", "Zebra"}));
+        CatalogueRecords bee;
+        QAbstractItemModelTester beeTester(&bee, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        bee.selectArea(&records, "titulo", "Abelha");
+        QCOMPARE(bee.count(), 1);
+        QCOMPARE(bee.text(0, "titulo"), QStringLiteral("Abelha"));
+        QCOMPARE(bee.item(0).value("id").toString(), QStringLiteral("3"));
+        bee.selectArea(nullptr, "titulo", "Abelha");
+        QCOMPARE(bee.count(), 0);
 
         records.setRecords(Catalogue::select("<items/>", query));
         QCOMPARE(records.rowCount(), 0);
     }
 
-    void plainRecordsModel()
+    // The areas of a grouped file, found as it is read, and the records of each: values compared
+    // exactly, in the order of first appearance, records without a value in none.
+    void areas_data()
     {
-        CatalogueRecords records;
-        QAbstractItemModelTester tester(&records, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        records.setFields({QStringLiteral("setor")});
-        records.setPlainRecords({QVariantMap{{"setor", "Asa Leste"}, {"n", "a"}},
-                                 QVariantMap{{"setor", "Asa Leste "}}, QString("not a record")});
-        QCOMPARE(records.count(), 2);
-        QCOMPARE(records.distinct("setor"), (QStringList{"Asa Leste", "Asa Leste "}));
-        std::unique_ptr<CatalogueRecords> area(records.filtered("setor", "Asa Leste"));
-        QCOMPARE(area->count(), 1);
-        QCOMPARE(area->get(0).value("n").toString(), QStringLiteral("a"));
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("sortField");
+        QTest::addColumn<QStringList>("areas");
+        QTest::addColumn<QStringList>("firstAreaNames");
+        auto file = [](std::initializer_list<std::pair<const char *, const char *>> records) {
+            QByteArray xml = "<items>";
+            for (const auto &[name, area] : records)
+                xml += QByteArray("<item><n>") + name + "</n>"
+                    + (*area ? QByteArray("<setor>") + area + "</setor>" : "") + "</item>";
+            return xml + "</items>";
+        };
+        QTest::newRow("each once, in order of first appearance")
+            << file({{"a", "Asa Leste"}, {"b", "Centro"}, {"c", "Asa Leste"}, {"d", "Lago"}}) << ""
+            << QStringList{"Asa Leste", "Centro", "Lago"} << QStringList{"a", "c"};
+        QTest::newRow("trailing space, case and accents count")
+            << file({{"a", "Asa Leste"}, {"b", "Asa Leste "}, {"c", "asa leste"}, {"d", "Ásá Leste"}}) << ""
+            << QStringList{"Asa Leste", "Asa Leste ", "asa leste", "Ásá Leste"} << QStringList{"a"};
+        QTest::newRow("records without a value form no area")
+            << QByteArray("<items><item><n>a</n></item><item><n>b</n><setor><x>1</x></setor></item>"
+                          "<item><n>c</n><setor>Centro</setor></item></items>")
+            << "" << QStringList{"Centro"} << QStringList{"c"};
+        QTest::newRow("attribute, CDATA and a text in parts alike")
+            << QByteArray(
+                   "<items><item setor=\"Lago\"><n>a</n></item><item><n>b</n><setor><![CDATA[Lago]]></setor>"
+                   "</item><item><n>c</n><setor>La<!-- - -->go</setor></item></items>")
+            << "" << QStringList{"Lago"} << QStringList{"a", "b", "c"};
+        QTest::newRow("in the sorted order") << file({{"a", "Lago"}, {"b", "Centro"}, {"c", "Lago"}})
+                                             << "setor" << QStringList{"Centro", "Lago"} << QStringList{"b"};
+        QTest::newRow("no records") << QByteArray("<items/>") << "" << QStringList{} << QStringList{};
+    }
+    void areas()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, sortField);
+        QFETCH(QStringList, areas);
+        QFETCH(QStringList, firstAreaNames);
+        Query query;
+        query.sortField = sortField;
+        query.groupField = QStringLiteral("setor");
+        CatalogueRecords all;
+        all.setRecords(Catalogue::select(xml, query));
+        QCOMPARE(all.areas(), areas);
+        // The same records ungrouped: the area's records are found by reading the field.
+        query.groupField.clear();
+        CatalogueRecords ungrouped;
+        ungrouped.setRecords(Catalogue::select(xml, query));
+        QVERIFY(ungrouped.areas().isEmpty());
+        for (CatalogueRecords *source : {&all, &ungrouped}) {
+            CatalogueRecords area;
+            area.selectArea(source, "setor", areas.value(0));
+            QStringList names;
+            for (int i = 0; i < area.count(); ++i)
+                names << area.text(i, "n");
+            QCOMPARE(names, firstAreaNames);
+            QVERIFY(area.areas().isEmpty());
+        }
+    }
+
+    // The shared results hold at most MaxCacheBytes: the least recently opened files go first, and
+    // a file larger than the bound is never kept.
+    void cacheIsBoundedByMemory()
+    {
+        QTemporaryDir dir;
+        auto write = [&](const QString &name, qint64 size) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                return QString();
+            const QByteArray record
+                = "<item><n>" + name.toUtf8() + "</n><d>" + QByteArray(200, 'x') + "</d></item>";
+            file.write("<items>");
+            file.write(record.repeated(int(size / record.size())));
+            file.write("</items>");
+            return file.fileName();
+        };
+        const qint64 large = MaxCacheBytes / 10; // about four tenths of the bound, once parsed
+        const QStringList paths{write("a.xml", large), write("b.xml", large), write("c.xml", large)};
+        const QString huge = write("huge.xml", MaxCacheBytes / 3);
+        for (const QString &path : paths)
+            QVERIFY(!path.isEmpty());
+        QVERIFY(cacheCost(QFileInfo(paths[0]).size(), 1) > MaxCacheBytes / 3);
+
+        const RecordsPtr a = Catalogue::load(paths[0], Query());
+        const RecordsPtr b = Catalogue::load(paths[1], Query());
+        QCOMPARE(Catalogue::load(paths[0], Query()).get(), a.get()); // a used again: b is older now
+        const RecordsPtr c = Catalogue::load(paths[2], Query());
+        QVERIFY(cachedBytes() <= MaxCacheBytes);
+        QCOMPARE(Catalogue::load(paths[0], Query()).get(), a.get());
+        QCOMPARE(Catalogue::load(paths[2], Query()).get(), c.get());
+        QVERIFY(Catalogue::load(paths[1], Query()).get() != b.get()); // b had to go
+
+        const RecordsPtr first = Catalogue::load(huge, Query());
+        QVERIFY(first->readable);
+        QVERIFY(Catalogue::load(huge, Query()).get() != first.get());
+        QVERIFY(!Catalogue::cached(huge, Query()));
+        QVERIFY(cachedBytes() <= MaxCacheBytes);
+    }
+
+    // A file loaded before is found again without reading it, for as long as the file system shows
+    // it unchanged.
+    void cachedWithoutReading()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.xml");
+        auto write = [&](const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+        write("<items><item><n>b</n></item><item><n>a</n></item></items>");
+        Query query;
+        query.sortField = QStringLiteral("n");
+        QVERIFY(!Catalogue::cached(path, query));
+        const RecordsPtr first = Catalogue::load(path, query);
+        QCOMPARE(Catalogue::cached(path, query).get(), first.get());
+        Query other = query;
+        other.groupField = QStringLiteral("n");
+        QVERIFY(!Catalogue::cached(path, other));
+        write("<items><item><n>c</n></item></items>");
+        QVERIFY(!Catalogue::cached(path, query));
+        QVERIFY(!Catalogue::cached(dir.filePath("none.xml"), query));
     }
 
     // The records arrive later, off the interface thread; only the latest send takes effect.

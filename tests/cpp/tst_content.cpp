@@ -8,19 +8,38 @@
 #include <QtTest>
 
 #include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueStore.h"
 
-using namespace Catalogue;
+using Catalogue::asList;
 
 namespace {
 const QString root = QStringLiteral(ORLAVIA_SOURCE_DIR "/");
 const QStringList locales{"pt_BR", "en_US", "es_ES"};
 
-QVariantMap load(const QString &file)
+QByteArray load(const QString &file)
 {
     QFile f(root + file);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return decode(f.readAll());
+    return f.readAll();
+}
+
+// A file's entries in the decoded form, as the app reads them: the root's (or its section's) entries
+// of that name that are records.
+QVariantList items(const QByteArray &bytes, const QString &entry = QStringLiteral("item"),
+                   const QString &section = QString())
+{
+    Catalogue::Query query;
+    query.entry = entry;
+    if (!section.isEmpty()) {
+        query.localisation = Catalogue::Localisation::Sections;
+        query.locale = section;
+    }
+    QVariantList records;
+    const Catalogue::RecordsPtr selected = Catalogue::select(bytes, query);
+    for (const Catalogue::Row &row : selected->rows)
+        records.append(Catalogue::entry(row));
+    return records;
 }
 
 QString text(const QVariantMap &record, const QString &field)
@@ -202,7 +221,7 @@ private slots:
 
     void fairsSections()
     {
-        const QVariantMap document = load("dao/feiras.xml");
+        const QByteArray document = load("dao/feiras.xml");
         static const QRegularExpression hours(QStringLiteral("^\\d\\d:\\d\\d - \\d\\d:\\d\\d$"));
         int count = -1;
         for (const QString &locale : locales) {
@@ -350,8 +369,7 @@ private slots:
 
     void busRegions()
     {
-        const QVariantList regions
-            = asList(load("dao/linhasOnibusAreas.xml").value("items").toMap().value("area"));
+        const QVariantList regions = items(load("dao/linhasOnibusAreas.xml"), "area");
         QVERIFY(regions.size() >= 10);
         QSet<QString> searchLines;
         for (const QVariant &v : items(load("dao/linhasOnibusBusca.xml"))) {

@@ -1,18 +1,20 @@
-// The directories' rules: listed records, areas and their records, air taxi phone lines and the lines
-// of an airline block.
+// The directories' rules on decoded records: air taxi phone lines, the lines of an airline block and
+// which pictures a record may show.
 #include <QtTest>
 
+#include <pugixml.hpp>
+
 #include "catalogue/CatalogueDecoder.h"
-#include "catalogue/CatalogueRecords.h"
 #include "catalogue/Diretorio.h"
 
 namespace {
-QVariantMap rec(std::initializer_list<std::pair<QString, QVariant>> fields)
+// The root element of a fragment in the decoded form.
+QVariant decoded(const QByteArray &xml)
 {
-    QVariantMap map;
-    for (const auto &[name, value] : fields)
-        map.insert(name, value);
-    return map;
+    pugi::xml_document document;
+    if (!Catalogue::parse(xml, document, nullptr))
+        return {};
+    return Catalogue::decodeNode(document.document_element());
 }
 
 QStringList texts(const QVariantList &lines, const QString &field)
@@ -28,86 +30,6 @@ class TestDiretorio : public QObject
 {
     Q_OBJECT
 private slots:
-    void registros_data()
-    {
-        QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QStringList>("names");
-
-        QTest::newRow("items in file order")
-            << QByteArray("<items><item><n>b</n></item><item><n>a</n></item></items>") << QString()
-            << QStringList{"b", "a"};
-        QTest::newRow("single item") << QByteArray("<items><item><n>x</n></item></items>") << QString()
-                                     << QStringList{"x"};
-        QTest::newRow("bare text entry left out")
-            << QByteArray("<items><item>loose</item><item><n>y</n></item></items>") << QString()
-            << QStringList{"y"};
-        QTest::newRow("empty root") << QByteArray("<items></items>") << QString() << QStringList{};
-        QTest::newRow("broken file") << QByteArray("<items><item><n>x</n></item>") << QString()
-                                     << QStringList{};
-        QTest::newRow("section of the locale")
-            << QByteArray("<items><pt_BR><item><n>p</n></item></pt_BR><es_ES><item><n>e1</n></"
-                          "item><item><n>e2</n></item></es_ES></items>")
-            << "es_ES" << QStringList{"e1", "e2"};
-        QTest::newRow("no section for the locale")
-            << QByteArray("<items><pt_BR><item><n>p</n></item></pt_BR></items>") << "en_US" << QStringList{};
-    }
-    void registros()
-    {
-        QFETCH(QByteArray, xml);
-        QFETCH(QString, section);
-        QFETCH(QStringList, names);
-        const QVariantList records = Diretorio().registros(Catalogue::decode(xml), section);
-        QCOMPARE(texts(records, "n"), names);
-    }
-
-    void regioes_data()
-    {
-        QTest::addColumn<QVariantList>("records");
-        QTest::addColumn<QStringList>("areas");
-        const QVariantMap nested = rec({{"x", "1"}});
-        QTest::newRow("each value once, in order of first appearance")
-            << QVariantList{rec({{"setor", "Asa Leste"}}), rec({{"setor", "Asa Leste"}}),
-                            rec({{"setor", "Centro"}}), rec({{"setor", "Asa Leste"}})}
-            << QStringList{"Asa Leste", "Centro"};
-        QTest::newRow("trailing space, case and accent count")
-            << QVariantList{rec({{"setor", "Asa Leste"}}), rec({{"setor", "Asa Leste "}}),
-                            rec({{"setor", "asa leste"}}), rec({{"setor", "Ásá Leste"}})}
-            << QStringList{"Asa Leste", "Asa Leste ", "asa leste", "Ásá Leste"};
-        QTest::newRow("records without a value form no area")
-            << QVariantList{rec({{"nome", "A"}}), rec({{"setor", QVariant::fromValue(nested)}}),
-                            rec({{"setor", "Centro"}})}
-            << QStringList{"Centro"};
-        QTest::newRow("no records") << QVariantList{} << QStringList{};
-    }
-    void regioes()
-    {
-        QFETCH(QVariantList, records);
-        QFETCH(QStringList, areas);
-        QCOMPARE(Diretorio().regioes(records, "setor"), areas);
-    }
-
-    void filtrar_data()
-    {
-        QTest::addColumn<QString>("region");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("exact text") << "Asa Leste" << QStringList{"a", "c"};
-        QTest::newRow("trailing space is its own area") << "Asa Leste " << QStringList{"b"};
-        QTest::newRow("no such area") << "Asa" << QStringList{};
-    }
-    void filtrar()
-    {
-        QFETCH(QString, region);
-        QFETCH(QStringList, names);
-        const QVariantList records{rec({{"n", "a"}, {"setor", "Asa Leste"}}),
-                                   rec({{"n", "b"}, {"setor", "Asa Leste "}}),
-                                   rec({{"n", "c"}, {"setor", "Asa Leste"}}), rec({{"n", "d"}})};
-        std::unique_ptr<QObject> filtered(Diretorio().filtrar(records, "setor", region).value<QObject *>());
-        auto *model = qobject_cast<CatalogueRecords *>(filtered.get());
-        QVERIFY(model);
-        QCOMPARE(texts(model->list(), "n"), names);
-    }
-
     void linhasTaxiAereo_data()
     {
         QTest::addColumn<QByteArray>("telefones");
@@ -134,8 +56,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, dials);
         // No translator is loaded here, so the caption reads as its key.
-        const QVariant decoded = Catalogue::decode(telefones).value("telefones");
-        const QVariantList result = Diretorio().linhasTaxiAereo(decoded);
+        const QVariantList result = Diretorio().linhasTaxiAereo(decoded(telefones));
         QCOMPARE(texts(result, "texto"), lines);
         QCOMPARE(texts(result, "discagem"), dials);
     }
@@ -182,9 +103,44 @@ private slots:
         QFETCH(QByteArray, record);
         QFETCH(QStringList, kinds);
         QFETCH(QStringList, lines);
-        const QVariantList result = Diretorio().linhasCompanhia(Catalogue::decode(record).value("r"));
+        const QVariantList result = Diretorio().linhasCompanhia(decoded(record));
         QCOMPARE(texts(result, "tipo"), kinds);
         QCOMPARE(texts(result, "texto"), lines);
+    }
+
+    // A catalogue's photo is a picture of the package or none: never an address, nor a file outside.
+    void packagedPhoto_data()
+    {
+        QTest::addColumn<QString>("foto");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("as the packaged files name it") << "../assets/img/fotos/atrativo.jpg" << true;
+        QTest::newRow("from the package root") << "assets/img/fotos/atrativo.jpg" << true;
+        QTest::newRow("a dot folder") << "./assets/img/fotos/a.jpg" << true;
+        QTest::newRow("a name with dots") << "../assets/img/fotos/a..b.jpg" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("the root itself") << "../" << false;
+        QTest::newRow("http") << "http://example.com/a.jpg" << false;
+        QTest::newRow("https") << "https://example.com/a.jpg" << false;
+        QTest::newRow("file scheme") << "file:///etc/passwd" << false;
+        QTest::newRow("resource scheme") << "qrc:/Orlavia/assets/img/a.jpg" << false;
+        QTest::newRow("data") << "data:image/png;base64,AAAA" << false;
+        QTest::newRow("no slashes after the scheme") << "http:example.com/a.jpg" << false;
+        QTest::newRow("protocol-relative") << "//example.com/a.jpg" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("absolute after the leading parent") << "..//etc/passwd" << false;
+        QTest::newRow("out of the package") << "../../secret.jpg" << false;
+        QTest::newRow("parent inside the path") << "../assets/../../x.jpg" << false;
+        QTest::newRow("trailing parent") << "assets/img/.." << false;
+        QTest::newRow("backslashes") << "..\\..\\x.jpg" << false;
+        QTest::newRow("drive letter") << "C:/x.jpg" << false;
+        QTest::newRow("control character") << "../assets/a\n.jpg" << false;
+    }
+    void packagedPhoto()
+    {
+        QFETCH(QString, foto);
+        QFETCH(bool, shown);
+        QCOMPARE(Catalogue::packagedPhoto(foto), shown ? foto : QString());
+        QCOMPARE(Diretorio().packagedPhoto(foto), Catalogue::packagedPhoto(foto));
     }
 };
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "Settings.h"
-#include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueStore.h"
 #include "tour/GuidedTour.h"
 #include "tour/TourStop.h"
 
@@ -136,10 +136,10 @@ private slots:
         QFETCH(QString, path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QVariantList items = Catalogue::items(Catalogue::decode(file.readAll()));
-        QCOMPARE(items.size(), stopCount);
+        const Catalogue::RecordsPtr items = Catalogue::select(file.readAll(), Catalogue::Query());
+        QCOMPARE(int(items->rows.size()), stopCount);
         for (int i = 0; i < stopCount; ++i) {
-            const QVariantMap item = items[i].toMap();
+            const QVariantMap item = Catalogue::entry(items->rows[size_t(i)]);
             bool okLat = false, okLon = false;
             QCOMPARE(item.value(QStringLiteral("latitude")).toString().toDouble(&okLat),
                      coordPlaces[i].latitude);
@@ -207,6 +207,14 @@ private slots:
             << true << 2;
         QTest::newRow("unknown accuracy ignored")
             << QList<Fix>{{0, 5}, {-0.001, qQNaN()}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("negative accuracy ignored, even on the spot")
+            << QList<Fix>{{0, 5}, {0, -1}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("infinite accuracy ignored")
+            << QList<Fix>{{0, 5}, {0, qInf()}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("minus infinite accuracy ignored")
+            << QList<Fix>{{0, 5}, {0, -qInf()}} << int(TourStop::Locating) << "" << true << 2;
+        QTest::newRow("accuracy 0 used")
+            << QList<Fix>{{0, 5}, {0, 0}} << int(TourStop::Arrived) << "" << false << 2;
         QTest::newRow("51 m still approaching")
             << QList<Fix>{{0, 5}, {-0.000458, 20}} << int(TourStop::Approaching) << "Distância:\n51 metros\n"
             << true << 2;

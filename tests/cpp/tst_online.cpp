@@ -1,6 +1,7 @@
 // The online answers: post bodies as plain text, the checked members of the three services' answers,
 // the lists the screens show, and the requests against servers on 127.0.0.1.
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
@@ -9,9 +10,9 @@
 #include "LocalHttpServer.h"
 #include "app/Orlavia.h"
 #include "net/HttpRequest.h"
-#include "online/HtmlText.h"
 #include "online/OnlineAnswers.h"
 #include "online/OnlineList.h"
+#include "text/HtmlText.h"
 
 using OnlineAnswers::Outcome;
 Q_DECLARE_METATYPE(OnlineAnswers::Outcome)
@@ -129,6 +130,10 @@ private slots:
                                   << "";
         QTest::newRow("no host") << "http:///x"
                                  << "";
+        QTest::newRow("user name before the host") << "http://host@evil.example/"
+                                                   << "";
+        QTest::newRow("user and password") << "https://a:b@evil.example/x.jpg"
+                                           << "";
         QTest::newRow("empty") << ""
                                << "";
     }
@@ -153,16 +158,23 @@ private slots:
             {"posts",
              QVariantList{post("Caf&eacute; &amp; p&#227;o", "<p>Um.</p><p>Dois.</p>", attachments)}}})
                                 << Outcome::Listed << 1
-                                << QVariantMap{{"title", "Caf&eacute; & pão"},
+                                << QVariantMap{{"title", "Café & pão"},
                                                {"content", "Um.\n\nDois."},
                                                {"image", "https://c.example/a.jpg"},
                                                {"thumbnail", "https://c.example/a-full.jpg"}};
-        QTest::newRow("title keeps the text before its first tag")
-            << json(QVariantMap{{"posts",
-                                 QVariantList{post("Hoje <b>jogo</b>", "x", QVariantList{}),
-                                              post("<i>tudo</i>", "y", QVariant())}}})
+        // Titles read as bodies do, on one line.
+        QTest::newRow("title with markup")
+            << json(QVariantMap{
+                   {"posts",
+                    QVariantList{post("Hoje <b>jogo</b><br>no&nbsp;est&aacute;dio", "x", QVariantList{}),
+                                 post("<i>tudo</i>", "y", QVariant())}}})
             << Outcome::Listed << 2
-            << QVariantMap{{"title", "Hoje "}, {"content", "x"}, {"image", ""}, {"thumbnail", ""}};
+            << QVariantMap{
+                   {"title", "Hoje jogo no estádio"}, {"content", "x"}, {"image", ""}, {"thumbnail", ""}};
+        QTest::newRow("title that starts with a tag")
+            << json(QVariantMap{{"posts", QVariantList{post("<em>S&oacute; marca</em>", "", QVariant())}}})
+            << Outcome::Listed << 1
+            << QVariantMap{{"title", "Só marca"}, {"content", ""}, {"image", ""}, {"thumbnail", ""}};
         QTest::newRow("members of the wrong type read as absent")
             << json(QVariantMap{
                    {"posts",
@@ -182,6 +194,14 @@ private slots:
                         "t", "c", QVariantList{attachment("file:///etc/passwd", "javascript:alert(1)")})}}})
             << Outcome::Listed << 1
             << QVariantMap{{"title", "t"}, {"content", "c"}, {"image", ""}, {"thumbnail", ""}};
+        QTest::newRow("addresses with a user name before the host are dropped")
+            << json(QVariantMap{
+                   {"posts",
+                    QVariantList{post("t", "c",
+                                      QVariantList{attachment("http://c.example@evil.example/a.jpg",
+                                                              "https://user:pw@evil.example/b.jpg")})}}})
+            << Outcome::Listed << 1
+            << QVariantMap{{"title", "t"}, {"content", "c"}, {"image", ""}, {"thumbnail", ""}};
         QTest::newRow("empty body: an empty list") << QByteArray() << Outcome::Listed << 0 << QVariantMap();
         QTest::newRow("no posts member")
             << json(QVariantMap{{"status", "ok"}}) << Outcome::NoItems << 0 << QVariantMap();
@@ -195,9 +215,9 @@ private slots:
                                    << 0 << QVariantMap();
         QTest::newRow("an array, not an object")
             << QByteArray("[{\"posts\":[]}]") << Outcome::Failed << 0 << QVariantMap();
-        QTest::newRow("several megabytes")
-            << padded(json(QVariantMap{{"posts", QVariantList{post("t", "c", QVariant())}}}), 5 * 1024 * 1024)
-            << Outcome::Failed << 0 << QVariantMap();
+        QTest::newRow("over the cap") << padded(
+            json(QVariantMap{{"posts", QVariantList{post("t", "c", QVariant())}}}), OnlineAnswers::maxBody)
+                                      << Outcome::Failed << 0 << QVariantMap();
     }
     void postsAnswer()
     {
@@ -252,9 +272,9 @@ private slots:
         QTest::newRow("page not an object")
             << json(QVariantMap{{"page", QVariantList{}}}) << Outcome::Failed << 0 << QVariantMap();
         QTest::newRow("not JSON") << QByteArray("{page:") << Outcome::Failed << 0 << QVariantMap();
-        QTest::newRow("several megabytes")
-            << padded(json(QVariantMap{{"page", QVariantMap{}}}), 3 * 1024 * 1024) << Outcome::Failed << 0
-            << QVariantMap();
+        QTest::newRow("over the cap")
+            << padded(json(QVariantMap{{"page", QVariantMap{}}}), OnlineAnswers::maxBody) << Outcome::Failed
+            << 0 << QVariantMap();
     }
     void galleryAnswer()
     {
@@ -324,27 +344,46 @@ private slots:
             QCOMPARE(answer.rows.first(), first);
     }
 
+    // Posts of the stand-in's size (some 1.8 kB each): the cap reads them all, then drops what
+    // lies past the row cap and counts it.
+    void rowsAreCapped_data()
+    {
+        QTest::addColumn<int>("posts");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("1,100") << 1100 << 0;
+        QTest::newRow("at the row cap") << OnlineAnswers::maxRows << 0;
+        QTest::newRow("past the row cap") << OnlineAnswers::maxRows + 50 << 50;
+    }
     void rowsAreCapped()
     {
+        QFETCH(int, posts);
+        QFETCH(int, dropped);
+        const QString content = QStringLiteral("<p>") + QString(1700, u'a') + QStringLiteral("</p>");
         QVariantList items;
-        for (int i = 0; i < OnlineAnswers::maxRows + 50; ++i)
-            items.append(QVariantMap{{"title", QString::number(i)}});
-        const auto answer = OnlineAnswers::videos(json(QVariantMap{{"data", QVariantMap{{"items", items}}}}));
-        QCOMPARE(answer.rows.size(), OnlineAnswers::maxRows);
+        for (int i = 0; i < posts; ++i)
+            items.append(
+                post(QString::number(i), content,
+                     QVariantList{attachment("https://c.example/a.jpg", "https://c.example/f.jpg")}));
+        const QByteArray body = json(QVariantMap{{"posts", items}});
+        QVERIFY(body.size() <= OnlineAnswers::maxBody);
+        const auto answer = OnlineAnswers::posts(body);
+        QCOMPARE(answer.outcome, Outcome::Listed);
+        QCOMPARE(answer.rows.size(), posts - dropped);
+        QCOMPARE(answer.dropped, dropped);
+        QCOMPARE(answer.rows.last().value("title").toString(), QString::number(posts - dropped - 1));
     }
 
-    void listsTakeOneAnswer()
+    void listRows()
     {
         VideoList list;
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy states(&list, &OnlineList::stateChanged);
         QCOMPARE(list.state(), OnlineList::Loading);
-        list.load(QStringLiteral("not json"));
-        QCOMPARE(list.state(), OnlineList::Loading);
-        list.load(QString::fromUtf8(json(QVariantMap{
+        list.load("not json");
+        QCOMPARE(list.state(), OnlineList::Failed);
+        list.load(json(QVariantMap{
             {"data",
              QVariantMap{
-                 {"items", QVariantList{QVariantMap{{"title", "Um"}}, QVariantMap{{"title", "Dois"}}}}}}})));
+                 {"items", QVariantList{QVariantMap{{"title", "Um"}}, QVariantMap{{"title", "Dois"}}}}}}}));
         QCOMPARE(list.state(), OnlineList::Listed);
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.data(list.index(1), list.roleNames().key("title")).toString(), QStringLiteral("Dois"));
@@ -353,27 +392,25 @@ private slots:
         QCOMPARE(list.text(2, "title"), QString());
         QVERIFY(list.get(2).isEmpty());
         QVERIFY(list.get(-1).isEmpty());
-        // The answer is never refreshed while the list is shown.
-        list.load(QString::fromUtf8(json(QVariantMap{{"data", QVariantMap{{"items", QVariantList{}}}}})));
-        QCOMPARE(list.count(), 2);
-        QCOMPARE(states.count(), 1);
+        QVERIFY(!list.saved());
+        QCOMPARE(list.dropped(), 0);
     }
 
     void postListStates_data()
     {
-        QTest::addColumn<QString>("body");
+        QTest::addColumn<QByteArray>("body");
         QTest::addColumn<OnlineList::State>("state");
         QTest::addColumn<int>("count");
-        QTest::newRow("posts") << "{\"posts\":[{\"title\":\"a\"}]}" << OnlineList::Listed << 1;
-        QTest::newRow("empty posts") << "{\"posts\":[]}" << OnlineList::NoItems << 0;
-        QTest::newRow("empty body") << "" << OnlineList::Listed << 0;
-        QTest::newRow("broken") << "{\"posts\":[" << OnlineList::Loading << 0;
-        QTest::newRow("oversized text")
-            << QString(OnlineAnswers::maxBody + 1, u' ') << OnlineList::Loading << 0;
+        QTest::newRow("posts") << QByteArray("{\"posts\":[{\"title\":\"a\"}]}") << OnlineList::Listed << 1;
+        QTest::newRow("empty posts") << QByteArray("{\"posts\":[]}") << OnlineList::NoItems << 0;
+        QTest::newRow("empty body") << QByteArray() << OnlineList::Listed << 0;
+        QTest::newRow("broken") << QByteArray("{\"posts\":[") << OnlineList::Failed << 0;
+        QTest::newRow("over the cap")
+            << QByteArray(OnlineAnswers::maxBody + 1, ' ') << OnlineList::Failed << 0;
     }
     void postListStates()
     {
-        QFETCH(QString, body);
+        QFETCH(QByteArray, body);
         QFETCH(OnlineList::State, state);
         QFETCH(int, count);
         PostList list;
@@ -387,7 +424,7 @@ private slots:
     {
         PhotoList list;
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        list.load(QStringLiteral(
+        list.load(QByteArray(
             "{\"page\":{\"attachments\":[{\"url\":\"https://c.example/a.jpg\",\"title\":\"A "
             "&#233;\",\"images\":{\"medium\":{\"url\":\"https://c.example/m.jpg\",\"height\":301}}}]}}"));
         QCOMPARE(list.count(), 1);
@@ -432,69 +469,214 @@ private slots:
         QCOMPARE(PostList::categoryName(QStringLiteral("dicas"), locale), name);
     }
 
-    // The whole path of an answer: a GET to a server on 127.0.0.1, its body into a list.
+    // The whole path of an answer: a GET to a server on 127.0.0.1, its body into a list. Every
+    // fault ends in the failed state, and the same request sent again lists the rows.
     void requests_data()
     {
         QTest::addColumn<QVariantMap>("reply");
-        QTest::addColumn<bool>("refused");
         QTest::addColumn<OnlineList::State>("state");
         QTest::addColumn<int>("count");
         const QString good = QStringLiteral("{\"posts\":[{\"title\":\"Um\"},{\"title\":\"Dois\"}]}");
-        QTest::newRow("answered") << QVariantMap{{"body", good}} << false << OnlineList::Listed << 2;
-        QTest::newRow("refused") << QVariantMap() << true << OnlineList::Loading << 0;
-        QTest::newRow("HTTP error") << QVariantMap{{"status", 500}, {"body", good}} << false
-                                    << OnlineList::Loading << 0;
-        QTest::newRow("not found") << QVariantMap{{"status", 404}, {"body", "{}"}} << false
-                                   << OnlineList::Loading << 0;
-        QTest::newRow("timeout") << QVariantMap{{"hang", true}} << false << OnlineList::Loading << 0;
-        QTest::newRow("cut short") << QVariantMap{{"body", good}, {"truncate", true}} << false
-                                   << OnlineList::Loading << 0;
+        QTest::newRow("answered") << QVariantMap{{"body", good}} << OnlineList::Listed << 2;
+        QTest::newRow("no posts member")
+            << QVariantMap{{"body", "{\"status\":\"ok\"}"}} << OnlineList::NoItems << 0;
+        QTest::newRow("refused") << QVariantMap{{"refused", true}} << OnlineList::Failed << 0;
+        QTest::newRow("reset") << QVariantMap{{"reset", true}} << OnlineList::Failed << 0;
+        QTest::newRow("HTTP error") << QVariantMap{{"status", 500}, {"body", good}} << OnlineList::Failed
+                                    << 0;
+        QTest::newRow("not found") << QVariantMap{{"status", 404}, {"body", "{}"}} << OnlineList::Failed << 0;
+        QTest::newRow("hangs") << QVariantMap{{"hang", true}} << OnlineList::Failed << 0;
+        QTest::newRow("cut short") << QVariantMap{{"body", good}, {"truncate", true}} << OnlineList::Failed
+                                   << 0;
         QTest::newRow("not JSON") << QVariantMap{{"body", "<html>maintenance</html>"},
                                                  {"contentType", "text/html"}}
-                                  << false << OnlineList::Loading << 0;
-        QTest::newRow("no posts member")
-            << QVariantMap{{"body", "{\"status\":\"ok\"}"}} << false << OnlineList::NoItems << 0;
-        QTest::newRow("several megabytes")
-            << QVariantMap{{"body", QString::fromUtf8(padded(good.toUtf8(), 6 * 1024 * 1024))}} << false
-            << OnlineList::Loading << 0;
+                                  << OnlineList::Failed << 0;
+        QTest::newRow("null") << QVariantMap{{"body", "null"}} << OnlineList::Failed << 0;
+        QTest::newRow("an array") << QVariantMap{{"body", "[]"}} << OnlineList::Failed << 0;
+        QTest::newRow("over the cap, announced")
+            << QVariantMap{{"body", QString::fromUtf8(padded(good.toUtf8(), OnlineAnswers::maxBody))}}
+            << OnlineList::Failed << 0;
+        QTest::newRow("over the cap, unannounced")
+            << QVariantMap{{"body", QString::fromUtf8(padded(good.toUtf8(), OnlineAnswers::maxBody))},
+                           {"noLength", true}}
+            << OnlineList::Failed << 0;
     }
     void requests()
     {
         QFETCH(QVariantMap, reply);
-        QFETCH(bool, refused);
         QFETCH(OnlineList::State, state);
         QFETCH(int, count);
+        fakes->clearCache();
+        fakes->setTimerScale(0.02); // 30 s without a byte: 600 ms
         LocalHttpServer server;
+        const QString path = QStringLiteral("/orlavia/api/get_posts/?category_name=dicas-es&nopaging=1");
         server.answer(QStringLiteral("/orlavia/api/get_posts/"), reply);
-        QString origin = server.origin();
-        if (refused) {
-            // A port that was just free and is closed again: nothing listens there.
-            int port = 0;
-            {
-                LocalHttpServer closed;
-                port = closed.port();
-            }
-            origin = QStringLiteral("http://127.0.0.1:%1").arg(port);
-        }
-        HttpRequest request;
-        request.setServices(app);
-        request.setProperty("timeout", 400);
+        if (reply.value("refused").toBool())
+            server.stop();
         PostList list;
-        connect(&request, &HttpRequest::complete, &list, &OnlineList::load);
-        QSignalSpy complete(&request, &HttpRequest::complete);
-        QSignalSpy error(&request, &HttpRequest::error);
-        request.setUrl(origin + QStringLiteral("/orlavia/api/get_posts/?category_name=dicas-es&nopaging=1"));
-        request.send();
-        QTRY_VERIFY_WITH_TIMEOUT(complete.count() + error.count() == 1, 10000);
-        // The request itself fails on the network's faults; bodies it delivers are the list's to refuse.
-        const bool networkFault = refused || reply.value("status").toInt() >= 400
-            || reply.value("hang").toBool() || reply.value("truncate").toBool();
-        QCOMPARE(error.count(), networkFault ? 1 : 0);
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list.request()->setServices(app);
+        list.setUrl(server.origin() + path);
+        list.send();
+        QVERIFY(list.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!list.loading(), 10000);
         QCOMPARE(list.state(), state);
         QCOMPARE(list.count(), count);
-        if (!refused)
-            QCOMPARE(server.requests(),
-                     QStringList{"/orlavia/api/get_posts/?category_name=dicas-es&nopaging=1"});
+        QVERIFY(!list.saved());
+        if (state != OnlineList::Failed)
+            return;
+        // The retry sends the very same request; this time the server answers.
+        QVERIFY(server.resume());
+        server.answer(QStringLiteral("/orlavia/api/get_posts/"),
+                      {{"body", "{\"posts\":[{\"title\":\"Um\"},{\"title\":\"Dois\"}]}"}});
+        list.send();
+        QCOMPARE(list.state(), OnlineList::Loading);
+        QTRY_COMPARE_WITH_TIMEOUT(list.state(), OnlineList::Listed, 10000);
+        QCOMPARE(list.count(), 2);
+        const QStringList requests = server.requests();
+        QCOMPARE(requests.last(), path);
+        for (const QString &request : requests)
+            QCOMPARE(request, path);
+        fakes->setTimerScale(1);
+    }
+
+    // The two time limits of every request, shortened through the timer seam: 30 s without a byte
+    // (600 ms here) and 60 s in all (1.2 s), whatever trickles in.
+    void timeouts_data()
+    {
+        QTest::addColumn<QVariantMap>("reply");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("never answers") << QVariantMap{{"hang", true}} << "no data for too long";
+        QTest::newRow("a byte now and then")
+            << QVariantMap{{"body", "{\"data\":{}}"}, {"drip", 1000}} << "no data for too long";
+        QTest::newRow("a byte every 100 ms, for 5 s")
+            << QVariantMap{{"body", QString(50, u' ') + "{\"data\":{}}"}, {"drip", 100}}
+            << "the answer took too long";
+        QTest::newRow("a slow answer within both") << QVariantMap{{"body", "{}"}, {"drip", 150}} << "";
+    }
+    void timeouts()
+    {
+        QFETCH(QVariantMap, reply);
+        QFETCH(QString, error);
+        fakes->setTimerScale(0.02);
+        LocalHttpServer server;
+        server.answer(QStringLiteral("/feeds/api/users/Sorvelo/uploads"), reply);
+        HttpRequest request;
+        request.setServices(app);
+        request.setUrl(server.origin() + QStringLiteral("/feeds/api/users/Sorvelo/uploads?v=2&alt=jsonc"));
+        QSignalSpy complete(&request, &HttpRequest::complete);
+        QSignalSpy failed(&request, &HttpRequest::error);
+        QElapsedTimer clock;
+        clock.start();
+        request.send();
+        QTRY_VERIFY_WITH_TIMEOUT(complete.count() + failed.count() == 1, 10000);
+        fakes->setTimerScale(1);
+        if (error.isEmpty()) {
+            QCOMPARE(complete.count(), 1);
+            QCOMPARE(complete.first().first().toByteArray(), QByteArray("{}"));
+            return;
+        }
+        QCOMPARE(failed.first().first().toString(), error);
+        // Timers may fire a little early: 5 % of their length.
+        QVERIFY(clock.elapsed() >= (error.startsWith(u"no data") ? 570 : 1140));
+        QTRY_COMPARE(server.abandoned(), 1); // the connection was dropped, not left open
+    }
+
+    // A body over the cap is given up as soon as the cap is passed: the connection is dropped while
+    // the server still has most of the body to send.
+    void capStopsReading()
+    {
+        LocalHttpServer server;
+        server.answer(QStringLiteral("/p"),
+                      {{"body", QString(200000, u'x')}, {"noLength", true}, {"drip", 1}});
+        HttpRequest request;
+        request.setServices(app);
+        request.setMaxBytes(100);
+        request.setUrl(server.origin() + QStringLiteral("/p"));
+        QSignalSpy failed(&request, &HttpRequest::error);
+        request.send();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("the answer is too large"));
+        QTRY_COMPARE(server.abandoned(), 1);
+    }
+
+    // The last good answer is kept in the HTTP cache: with the server gone, a new list shows it at
+    // once with the time it was fetched, and stays listed when the network fails; a fresh answer
+    // replaces it.
+    void keptAnswer()
+    {
+        fakes->clearCache();
+        LocalHttpServer server;
+        server.answer(QStringLiteral("/orlavia/api/get_page/"),
+                      {{"body", "{\"page\":{\"attachments\":[{\"url\":\"https://c.example/a.jpg\"}]}}"}});
+        const QString url = server.origin() + QStringLiteral("/orlavia/api/get_page/?slug=galeria-de-fotos");
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+        {
+            PhotoList first;
+            first.request()->setServices(app);
+            first.setUrl(url);
+            first.send();
+            QTRY_COMPARE(first.state(), OnlineList::Listed);
+            QVERIFY(!first.saved());
+        }
+        server.stop();
+        PhotoList offline;
+        QAbstractItemModelTester tester(&offline, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        offline.request()->setServices(app);
+        offline.setUrl(url);
+        offline.send();
+        QTRY_VERIFY_WITH_TIMEOUT(!offline.loading(), 10000);
+        QCOMPARE(offline.state(), OnlineList::Listed);
+        QCOMPARE(offline.count(), 1);
+        QCOMPARE(offline.text(0, "url"), QStringLiteral("https://c.example/a.jpg"));
+        QVERIFY(offline.saved());
+        QVERIFY2(offline.savedAt() >= before && offline.savedAt() <= QDateTime::currentDateTimeUtc(),
+                 qPrintable(offline.savedAt().toString(Qt::ISODate)));
+        QVERIFY(!offline.savedAtText().isEmpty());
+
+        QVERIFY(server.resume());
+        server.answer(QStringLiteral("/orlavia/api/get_page/"),
+                      {{"body", "{\"page\":{\"attachments\":[{\"url\":\"https://c.example/b.jpg\"},{}]}}"}});
+        offline.send();
+        QTRY_COMPARE_WITH_TIMEOUT(offline.count(), 2, 10000);
+        QVERIFY(!offline.saved());
+        QCOMPARE(offline.text(0, "url"), QStringLiteral("https://c.example/b.jpg"));
+    }
+
+    // A cache file spoilt on disk is never shown: its body goes through the same handler, and what
+    // does not read as an answer is passed over.
+    void spoiltCacheIsIgnored_data()
+    {
+        QTest::addColumn<bool>("headerKept");
+        QTest::newRow("garbage") << false;
+        QTest::newRow("body spoilt") << true;
+    }
+    void spoiltCacheIsIgnored()
+    {
+        QFETCH(bool, headerKept);
+        fakes->clearCache();
+        LocalHttpServer server;
+        server.answer(QStringLiteral("/feeds/api/users/Sorvelo/uploads"),
+                      {{"body", "{\"data\":{\"items\":[{\"title\":\"" + QString(4000, u'v') + "\"}]}}"}});
+        const QString url
+            = server.origin() + QStringLiteral("/feeds/api/users/Sorvelo/uploads?v=2&alt=jsonc");
+        {
+            VideoList first;
+            first.request()->setServices(app);
+            first.setUrl(url);
+            first.send();
+            QTRY_COMPARE(first.state(), OnlineList::Listed);
+        }
+        QVERIFY(fakes->spoilCache(headerKept) >= 1);
+        server.stop();
+        VideoList offline;
+        offline.request()->setServices(app);
+        offline.setUrl(url);
+        offline.send();
+        QTRY_VERIFY_WITH_TIMEOUT(!offline.loading(), 10000);
+        QCOMPARE(offline.state(), OnlineList::Failed);
+        QCOMPARE(offline.count(), 0);
+        QVERIFY(!offline.saved());
     }
 
     void requestGoneBeforeItsAnswer()
@@ -502,17 +684,13 @@ private slots:
         LocalHttpServer server;
         server.answer(QStringLiteral("/feeds/api/users/Sorvelo/uploads"),
                       {{"body", "{\"data\":{\"items\":[{\"title\":\"a\"}]}}"}, {"delay", 300}});
-        VideoList list;
-        auto *request = new HttpRequest;
-        request->setServices(app);
-        connect(request, &HttpRequest::complete, &list, &OnlineList::load);
-        request->setUrl(server.origin() + QStringLiteral("/feeds/api/users/Sorvelo/uploads?v=2&alt=jsonc"));
-        request->send();
+        auto *list = new VideoList;
+        list->request()->setServices(app);
+        list->setUrl(server.origin() + QStringLiteral("/feeds/api/users/Sorvelo/uploads?v=2&alt=jsonc"));
+        list->send();
         QTRY_COMPARE(server.requests().size(), 1);
-        delete request; // its screen went away
-        QTest::qWait(600);
-        QCOMPARE(list.state(), OnlineList::Loading);
-        QCOMPARE(list.count(), 0);
+        delete list; // its screen went away
+        QTRY_COMPARE(server.abandoned(), 1);
     }
 
 private:

@@ -302,6 +302,45 @@ private slots:
         QCOMPARE(app->property("busOrigem").toString(), QStringLiteral("RODOVIÁRIA"));
     }
 
+    void callingTheConfirmedNumber()
+    {
+        QSignalSpy pending(app, &Orlavia::pendingCallChanged);
+        app->discar(QStringLiteral("+55 61 3325-5000"));
+        app->discar(QStringLiteral("190")); // one overlay at a time
+        QVERIFY(app->calling());
+        QCOMPARE(app->pendingCall(), QStringLiteral("+55 61 3325-5000"));
+        app->callNumber();
+        QCOMPARE(fakes->lastUrl(), QStringLiteral("tel:+55 61 3325-5000"));
+        QVERIFY(!app->calling());
+        QCOMPARE(pending.size(), 2);
+        app->callNumber(); // nothing waits any more
+        QCOMPARE(fakes->openedUrls().size(), 1);
+    }
+
+    void fieldsForwardToTheMaps()
+    {
+        QObject screen;
+        QSignalSpy taxi(app, &Orlavia::taxiViewChanged);
+        QVERIFY(app->setProperty("taxiView", QVariant::fromValue<QObject *>(&screen)));
+        QCOMPARE(app->webMaps()->screen(WebMaps::Taxi), &screen);
+        QCOMPARE(taxi.size(), 1);
+        app->disposeWebView(QStringLiteral("taxiView"));
+        QVERIFY(!app->taxiView());
+        QCOMPARE(taxi.size(), 2);
+        app->disposeWebView(QStringLiteral("noSuchView")); // ignored
+    }
+
+    void settingsByNameAndTheirOverrides()
+    {
+        const QString host = app->settings()->quoteHost();
+        QCOMPARE(app->setting(QStringLiteral("quoteHost")), host);
+        app->overrideSetting(QStringLiteral("quoteHost"), QStringLiteral("http://127.0.0.1:1"));
+        QCOMPARE(app->setting(QStringLiteral("quoteHost")), QStringLiteral("http://127.0.0.1:1"));
+        QCOMPARE(app->settings()->quoteHost(), QStringLiteral("http://127.0.0.1:1"));
+        app->reset();
+        QCOMPARE(app->setting(QStringLiteral("quoteHost")), host);
+    }
+
     void backLeavesTheGeneralMap()
     {
         FakeWebViewService service;

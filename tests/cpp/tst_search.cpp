@@ -3,6 +3,9 @@
 #include <QtTest>
 
 #include "app/Services.h"
+#include "catalogue/CatalogueDecoder.h"
+#include "catalogue/CatalogueRegistry.h"
+#include "catalogue/CatalogueRequest.h"
 #include "search/Busca.h"
 #include "search/SearchIndex.h"
 
@@ -81,6 +84,83 @@ private slots:
         small = Index::build(list, "pt_BR", [root](const QString &relative) { return root + relative; });
     }
 
+    // The index is linear in its postings: a word held by every record of a large file costs no
+    // more per record than a rare one (the index keeps one posting per record and word).
+    void manyPostingsOfOneWord()
+    {
+        QByteArray xml = "<items>";
+        for (int i = 0; i < 20000; ++i)
+            xml += "<item><nome>Hotel " + QByteArray::number(i) + "</nome><endereco>Setor Hoteleiro Hotel"
+                + "</endereco><telefone>(61) 3" + QByteArray::number(100000 + i) + "</telefone></item>";
+        xml += "</items>";
+        write("big.xml", xml);
+        Source big;
+        big.section = "BIG";
+        big.file = "dao/big.xml";
+        big.nameFields = {"nome"};
+        big.textFields = {"endereco"};
+        big.digitFields = {"telefone"};
+        const QString root = dir.path() + '/';
+        const auto index
+            = Index::build({big}, "pt_BR", [root](const QString &relative) { return root + relative; });
+        QCOMPARE(index->documents().size(), size_t(20000));
+        // "hotel" twice per record, "setor" and "hoteleiro" once, the number once: four per record.
+        QCOMPARE(index->postingCount(), size_t(20000 * 4));
+        const std::vector<Hit> hits = index->query(u"hotel", 50);
+        QCOMPARE(hits.size(), size_t(50));
+        QCOMPARE(index->documents()[size_t(hits[0].document)].title, QStringLiteral("Hotel 0"));
+        QCOMPARE(hits[0].score, 0);
+        QCOMPARE(index->query(u"hotel 19999").size(), size_t(1));
+        QCOMPARE(index->query(u"3119999").size(), size_t(1));
+    }
+
+    void oneEdit_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("near");
+        QTest::newRow("swapped neighbours") << "musue"
+                                            << "museu" << true;
+        QTest::newRow("a letter changed") << "museo"
+                                          << "museu" << true;
+        QTest::newRow("a letter missing") << "muse"
+                                          << "museu" << true;
+        QTest::newRow("a letter more") << "museuu"
+                                       << "museu" << true;
+        QTest::newRow("equal") << "museu"
+                               << "museu" << false;
+        QTest::newRow("two changes") << "mosea"
+                                     << "museu" << false;
+        QTest::newRow("swapped apart") << "eusum"
+                                       << "museu" << false;
+        QTest::newRow("a letter out, another in") << "axbc"
+                                                  << "abyc" << false;
+    }
+    void oneEdit()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, near);
+        QCOMPARE(oneEditApart(a, b), near);
+        QCOMPARE(oneEditApart(b, a), near);
+    }
+
+    // The data file: sections' words, words that find each other, odd content skipped.
+    void vocabularyFile()
+    {
+        const Vocabulary vocabulary = Vocabulary::parse(
+            "<vocabulary country='+55'><ignore>de</ignore><language code='en_US'>"
+            "<section id='CASA_CAMBIO'>money exchange; Câmbio de moeda;;</section>"
+            "<same>toilet; restroom</same><same>alone</same><other/></language></vocabulary>");
+        QCOMPARE(vocabulary.countryCode, QStringLiteral("55"));
+        QCOMPARE(vocabulary.sections.value("CASA_CAMBIO"),
+                 (QStringList{"money", "exchange", "cambio", "moeda"}));
+        QCOMPARE(vocabulary.synonyms.size(), size_t(1));
+        QCOMPARE(vocabulary.synonyms[0], (QStringList{"toilet", "restroom"}));
+        QVERIFY(Vocabulary::parse("<vocabulary").sections.isEmpty());
+        QVERIFY(Vocabulary::parse("").synonyms.empty());
+    }
+
     void fold_data()
     {
         QTest::addColumn<QString>("text");
@@ -118,6 +198,14 @@ private slots:
         QTest::newRow("symbols only") << "*&%$#@!" << QStringList{};
         QTest::newRow("control characters") << QString("\x01\x02\t\n\x7f") << QStringList{};
         QTest::newRow("1,000 characters") << QString(1000, 'a') << QStringList{};
+        QTest::newRow("inside a compound word, four letters")
+            << "ercado" << QStringList{"Mercado Central", "Café São Jorge", "0.110"};
+        QTest::newRow("inside a word, three letters: no") << "cad" << QStringList{};
+        QTest::newRow("one typo, five letters")
+            << "mercdao" << QStringList{"Mercado Central", "Café São Jorge", "0.110"};
+        QTest::newRow("one typo, four letters: no") << "jrge" << QStringList{};
+        QTest::newRow("two typos: no") << "mrecdao" << QStringList{};
+        QTest::newRow("exact and prefix before a typo") << "praca" << QStringList{"AÇAÍ DA PRAÇA"};
     }
     void query()
     {
@@ -171,6 +259,170 @@ private slots:
                                     << "locadora cerrado"
                                     << "CERRADO LOCADORA DE VEÍCULOS"
                                     << "ALUGUEL_CARROS";
+        QTest::newRow("radio taxi inside its compound word") << "pt_BR"
+                                                             << "taxi"
+                                                             << "Central de Radiotáxi"
+                                                             << "TELEFONES_UTEIS";
+        QTest::newRow("a phone in international form") << "pt_BR"
+                                                       << "+55 61 3364"
+                                                       << "Aeroporto Internacional de Valmira – Informações"
+                                                       << "TELEFONES_UTEIS";
+        QTest::newRow("toilet finds the bathroom phrase") << "en_US"
+                                                          << "toilet"
+                                                          << "Where is the restroom?"
+                                                          << "FRASES_UTEIS";
+        QTest::newRow("restroom in Portuguese") << "pt_BR"
+                                                << "restroom"
+                                                << "Onde fica o banheiro?"
+                                                << "FRASES_UTEIS";
+        QTest::newRow("a museum with a typo") << "pt_BR"
+                                              << "musue"
+                                              << "Museu da Cidade"
+                                              << "ATRATIVOS_VALMIRA";
+    }
+
+    // A query that names a section lists that section's records first, in any language of the
+    // guide whatever the visitor's.
+    void sectionsByName_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("embassy") << "en_US"
+                                 << "embassy"
+                                 << "SETOR_EMBAIXADAS";
+        QTest::newRow("embajada") << "es_ES"
+                                  << "embajada"
+                                  << "SETOR_EMBAIXADAS";
+        QTest::newRow("embassies, in the Portuguese guide") << "pt_BR"
+                                                            << "embassies"
+                                                            << "SETOR_EMBAIXADAS";
+        QTest::newRow("exchange") << "en_US"
+                                  << "exchange"
+                                  << "CASA_CAMBIO";
+        QTest::newRow("money exchange") << "en_US"
+                                        << "money exchange"
+                                        << "CASA_CAMBIO";
+        QTest::newRow("cambio") << "es_ES"
+                                << "cambio"
+                                << "CASA_CAMBIO";
+        QTest::newRow("tourist information") << "en_US"
+                                             << "tourist information"
+                                             << "CATS";
+        QTest::newRow("travel agencies, a prefix") << "en_US"
+                                                   << "travel agen"
+                                                   << "AGENCIAS_TURISMO";
+        QTest::newRow("hotel") << "es_ES"
+                               << "hotel"
+                               << "MEIOS_HOSPEDAGEM";
+    }
+    void sectionsByName()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, query);
+        QFETCH(QString, section);
+        const auto index = Busca::indexFor(locale, [](const QString &relative) { return shipped(relative); });
+        const std::vector<Hit> hits = index->query(query);
+        QVERIFY2(!hits.empty(), qPrintable(query));
+        QCOMPARE(sections(*index, hits).value(0), section);
+        // Every record of the section is listed.
+        int s = 0;
+        while (index->sourceList().at(s).section != section)
+            ++s;
+        const auto inSection = std::count_if(hits.begin(), hits.end(), [&](const Hit &hit) {
+            return index->documents()[size_t(hit.document)].source == s;
+        });
+        QCOMPARE(size_t(inSection), std::min(size_t(200), index->records(s)->rows.size()));
+    }
+
+    // A typo is forgiven after the words typed exactly or begun: inside each section, records found
+    // by the word come before those found with a typo.
+    void typoRanksAfterExactAndPrefix()
+    {
+        const auto index
+            = Busca::indexFor("pt_BR", [](const QString &relative) { return shipped(relative); });
+        for (const char16_t *query : {u"museu", u"musue", u"catedral", u"catdral"}) {
+            const std::vector<Hit> hits = index->query(query);
+            QVERIFY(!hits.empty());
+            for (size_t i = 1; i < hits.size(); ++i) {
+                const Document &a = index->documents()[size_t(hits[i - 1].document)];
+                const Document &b = index->documents()[size_t(hits[i].document)];
+                if (a.source == b.source)
+                    QVERIFY2(hits[i - 1].score <= hits[i].score, qPrintable(a.title + " / " + b.title));
+            }
+        }
+        const std::vector<Hit> exact = index->query(u"museu");
+        QVERIFY(exact[0].score < 4);
+        const std::vector<Hit> typo = index->query(u"musue");
+        QVERIFY(index->documents()[size_t(typo[0].document)].title.contains("Museu"));
+        QCOMPARE(typo[0].score, 4);
+    }
+
+    // One registry of how each list reads its file: every source of the search reads its file as the
+    // registry says, and so does every screen that names a catalogue.
+    void oneRegistryForScreensAndSearch()
+    {
+        for (const Source &source : Search::sources()) {
+            const CatalogueSettings *settings = CatalogueRegistry::find(source.file);
+            QVERIFY2(settings, qPrintable(source.file));
+            QCOMPARE(source.sortField, settings->sortField);
+            QCOMPARE(int(source.localisation), int(settings->localisation));
+            QCOMPARE(source.carry, settings->carry);
+        }
+        QDirIterator qml(QStringLiteral(ORLAVIA_SOURCE_DIR "/qml"), {"*.qml"}, QDir::Files,
+                         QDirIterator::Subdirectories);
+        const QRegularExpression named(QStringLiteral("\\bcatalogue: \"([^\"]+)\""));
+        int found = 0;
+        while (qml.hasNext()) {
+            QFile file(qml.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = named.globalMatch(text); match.hasNext();) {
+                const QString catalogue = match.next().captured(1);
+                QVERIFY2(CatalogueRegistry::find(catalogue), qPrintable(file.fileName() + ": " + catalogue));
+                ++found;
+            }
+        }
+        QVERIFY(found >= 15);
+
+        // A request that names a catalogue takes its settings.
+        CatalogueRequest request;
+        request.setCatalogue("dao/atrativosValmira.xml");
+        QCOMPARE(request.url(), QStringLiteral("dao/atrativosValmira.xml"));
+        QCOMPARE(request.property("sortField").toString(), QStringLiteral("titulo"));
+        QCOMPARE(request.property("carry").toStringList(), (QStringList{"id", "mapa"}));
+        QCOMPARE(request.property("localised").toInt(), int(CatalogueRequest::Localisation::Records));
+    }
+
+    // A catalogue refused for its size is not silently missing: the index lists it.
+    void refusedCatalogueIsListed()
+    {
+        QTemporaryDir root;
+        QDir().mkpath(root.filePath("dao"));
+        QFile huge(root.filePath("dao/huge.xml"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(Catalogue::MaxFileSize + 1));
+        huge.close();
+        QFile bad(root.filePath("dao/bad.xml"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("<items><item><nome>x</nome>");
+        bad.close();
+        QList<Source> list;
+        for (const char *file : {"dao/huge.xml", "dao/bad.xml", "dao/missing.xml"}) {
+            Source source;
+            source.section = "X";
+            source.file = file;
+            source.nameFields = {"nome"};
+            list << source;
+        }
+        const QString base = root.path() + '/';
+        const auto index
+            = Index::build(list, "pt_BR", [base](const QString &relative) { return base + relative; });
+        QCOMPARE(index->leftOut().size(), 2);
+        QCOMPARE(index->leftOut().at(0).file, QStringLiteral("dao/huge.xml"));
+        QVERIFY(index->leftOut().at(0).reason.contains("bytes"));
+        QCOMPARE(index->leftOut().at(1).file, QStringLiteral("dao/bad.xml"));
+        QVERIFY(index->documents().empty());
     }
     void shippedCatalogues()
     {
@@ -215,6 +467,25 @@ private slots:
         const auto embassies = Catalogue::load(root + "dao/embaixadas.xml", sorted);
         QCOMPARE(Catalogue::text(*embassies, embassies->rows[size_t(row)], "titulo"),
                  QStringLiteral("Embaixada da Alemanha"));
+
+        // A lodging leads to its area's screen with every record of the file, as a model of the rows
+        // the index read, and its place among the records of its area.
+        busca.setQuery("pousada");
+        int lodging = 0;
+        while (lodging < busca.results()->count()
+               && busca.target(lodging).toMap().value("screen") != QStringLiteral("MeiosHospedagemItemView"))
+            ++lodging;
+        QVERIFY(lodging < busca.results()->count());
+        target = busca.target(lodging).toMap();
+        const QVariantMap area = target.value("data").toMap();
+        auto *all = qobject_cast<CatalogueRecords *>(area.value("result").value<QObject *>());
+        QVERIFY(all);
+        QVERIFY(all->count() > 1);
+        CatalogueRecords records;
+        records.selectArea(all, "setor", area.value("region").toString());
+        const int position = area.value("highlight").toInt();
+        QVERIFY(position >= 0 && position < records.count());
+        QCOMPARE(records.text(position, "nome"), busca.results()->document(lodging)->title);
 
         busca.setQuery("190");
         bool dialled = false;

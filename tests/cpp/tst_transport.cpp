@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 #include <algorithm>
 
@@ -86,6 +87,14 @@ QByteArray packaged(const char *name)
 {
     QFile file(QStringLiteral(ORLAVIA_SOURCE_DIR "/dao/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every read started on the worker threads has ended and its result reached this thread.
+void finishWorkers()
+{
+    QThreadPool::globalInstance()->waitForDone(5000);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -184,12 +193,12 @@ private slots:
         QTest::newRow("a repeated area is skipped") << "102.1"
                                                     << "ASA OESTE"
                                                     << "RODOVIÁRIA";
-        QTest::newRow("circular alone") << "0.030"
-                                        << ""
-                                        << "";
-        QTest::newRow("one area") << "999"
-                                  << ""
-                                  << "";
+        QTest::newRow("circular alone: the circle both ways") << "0.030"
+                                                              << "CIRCULAR"
+                                                              << "CIRCULAR";
+        QTest::newRow("one area: that area both ways") << "999"
+                                                       << "ILHA"
+                                                       << "ILHA";
         QTest::newRow("unknown line") << "0.11"
                                       << ""
                                       << "";
@@ -350,14 +359,14 @@ private slots:
         catalogue.setUrl(dir.filePath("missing.xml"));
         catalogue.send();
         QVERIFY(loaded.wait());
-        QTest::qWait(50);
+        finishWorkers(); // the first read ends too, and must not report
         QCOMPARE(loaded.count(), 1);
         QVERIFY(!catalogue.ready());
         auto *gone = new BusCatalogue;
         gone->setUrl(file.fileName());
         gone->send();
         delete gone;
-        QTest::qWait(50);
+        finishWorkers(); // its read ends after it and finds nobody to tell
     }
 };
 

@@ -6,7 +6,7 @@ import OrlaviaTest
 
 // Every control a visitor can tap, on every screen of the app and on its overlays, tells a screen
 // reader what it is: an accessible role and a name (its text, or a name in the visitor's language
-// for a picture).
+// for a picture); and a screen reader's press action on it does what a tap does.
 TestCase {
     id: testCase
     name: "Accessible"
@@ -54,33 +54,78 @@ TestCase {
             { tag: "CompanhiasAereasView", data: { title: "Companhias" } },
             { tag: "CompanhiasAereasNacionaisView", data: { title: "Companhias" } },
             { tag: "MeiosHospedagemView", data: { title: "Hospedagem" }, opens: "MeiosHospedagemItemView" },
-            { tag: "AluguelDeCarrosView", data: { title: "Aluguel" }, opens: "AluguelDeCarrosItemView" }
+            { tag: "AluguelDeCarrosView", data: { title: "Aluguel" }, opens: "AluguelDeCarrosItemView" },
+            { tag: "TelefonesUteisView" },
+            { tag: "FrasesUteisView" },
+            { tag: "CATs" },
+            { tag: "ConversorMoedas" },
+            { tag: "CurrenciesView", data: { id: 0 } },
+            { tag: "LinhasOnibusView" },
+            { tag: "OnibusExecutivoView" },
+            { tag: "MetroView" }
         ]
     }
     function test_everyScreen(data) {
         app.start({ language: "en_US" })
         app.push(data.tag, data.data)
-        let list = waitForContent(app.waitForScreen(data.tag))
+        waitForContent(app.waitForScreen(data.tag))
         app.checkAccessible()
         for (const next of [data.opens, data.then]) {
             if (!next)
                 break
-            verify(list, data.tag + " has a list to open " + next)
-            list.positionViewAtIndex(0, ListView.Beginning)
-            app.tap(list.itemAtIndex(0))
-            list = waitForContent(app.waitForScreen(next))
-            app.checkAccessible()
+            // The first row of the list opens the next screen: the way back to it too, since its
+            // screen data may hold the list's records.
+            const open = function() {
+                const rows = waitForContent(app.screen)
+                verify(rows, data.tag + " has a list to open " + next)
+                rows.positionViewAtIndex(0, ListView.Beginning)
+                app.tap(rows.itemAtIndex(0))
+                waitForContent(app.waitForScreen(next))
+            }
+            open()
+            app.checkAccessible(next, open)
         }
     }
 
+    // The popup of a phrase, over the phrasebook.
+    function test_phrasePopup() {
+        app.start({ language: "en_US" })
+        const open = function() {
+            waitForContent(app.push("FrasesUteisView"))
+            app.tap("row_0")
+            tryVerify(function() { return app.find("phrasePopup") !== null && app.find("phrasePopup").visible })
+        }
+        open()
+        app.checkAccessible("the phrase popup", open)
+    }
+
+    // The rows of the video list, from a feed of the test's own.
+    LocalHttpServer { id: server }
+    function test_videoRows() {
+        server.answer("/feeds/api/users/Sorvelo/uploads", { body: JSON.stringify({ data: { items: [
+            { id: "a", title: "Sabores", player: { mobile: "https://m.video.example/watch?v=a" } },
+            { id: "b", title: "Cores", player: { mobile: "https://m.video.example/watch?v=b" } }
+        ] } }) })
+        app.start({ language: "es_ES", settings: { videoHost: server.origin } })
+        app.push("VideosListView", { index: 1 })
+        tryVerify(function() { return app.find("row_1") !== null })
+        app.checkAccessible()
+    }
+
+    function openMenu() {
+        app.tap("menuIcon")
+        tryVerify(function() { return app.find("application").x === app.screen.menuWidth })
+    }
     function test_languageAndHomeWithItsMenu() {
         app.start()
         app.checkAccessible()
         app.chooseLanguage("es_ES")
         app.checkAccessible()
-        app.tap("menuIcon")
-        tryVerify(function() { return app.find("application").x > 0 })
-        app.checkAccessible()
+        openMenu()
+        app.checkAccessible("the side menu", function() {
+            app.push("HomeView")
+            openMenu()
+        })
     }
 
     // The action bar with the font buttons, on a screen wide enough to show them.
@@ -98,14 +143,41 @@ TestCase {
     function test_searchWithResults() {
         app.start({ language: "pt_BR" })
         app.tap("bt_busca")
-        const view = app.waitForScreen("BuscaView")
-        tryVerify(function() { return app.findIn(view, "busca").ready }, 10000, "the index is built")
-        app.checkAccessible()
-        app.find("searchField").text = "museu"
-        tryVerify(function() { return app.find("myList").count > 0 }, 5000)
-        app.checkAccessible()
+        const ready = function() {
+            const view = app.waitForScreen("BuscaView")
+            tryVerify(function() { return app.findIn(view, "busca").ready }, 10000, "the index is built")
+        }
+        ready()
+        app.checkAccessible("the search", function() { app.push("BuscaView"); ready() })
+        const search = function() {
+            ready()
+            app.find("searchField").text = "museu"
+            tryVerify(function() { return app.find("myList").count > 0 }, 5000)
+        }
+        search()
+        app.checkAccessible("the results", function() { app.push("BuscaView"); search() })
     }
 
+    // The last stop of the tour, opened from the stop list on top, brought to a phase: 0 on the
+    // way, 1 approaching, 2 arrived, 3 checked in, 4 finished.
+    function openLastStop(phase) {
+        const list = app.waitForScreen("VisitaGuiadaListView")
+        tryVerify(function() { return list.built })
+        Orlavia.step = 4
+        app.push("VisitaGuiadaItemView", { place: list.places[4], geo: list.geo })
+        app.waitForScreen("VisitaGuiadaItemView")
+        const c = TourGeo.coordPlaces[4]
+        if (phase >= 1) {
+            Fakes.sendPosition(c.latitude + 0.002, c.longitude, 10)
+            Fakes.sendPosition(c.latitude + 0.002, c.longitude, 10)
+        }
+        if (phase >= 2)
+            Fakes.sendPosition(c.latitude, c.longitude, 10)
+        if (phase >= 3)
+            app.screen.placeCheckIn()
+        if (phase >= 4)
+            app.tap("end_tour")
+    }
     function test_tourInEveryPhase() {
         app.start({ language: "pt_BR" })
         app.push("VisitaGuiadaView")
@@ -115,32 +187,29 @@ TestCase {
         const list = app.waitForScreen("VisitaGuiadaListView")
         tryVerify(function() { return list.built })
         app.checkAccessible()
-        Orlavia.step = 4
-        app.push("VisitaGuiadaItemView", { place: list.places[4], geo: list.geo })
-        app.waitForScreen("VisitaGuiadaItemView")
-        app.checkAccessible()
-        const c = TourGeo.coordPlaces[4]
-        Fakes.sendPosition(c.latitude + 0.002, c.longitude, 10)
-        Fakes.sendPosition(c.latitude + 0.002, c.longitude, 10)
-        app.checkAccessible()
-        Fakes.sendPosition(c.latitude, c.longitude, 10)
-        app.checkAccessible()
-        app.screen.placeCheckIn()
-        app.checkAccessible()
-        app.tap("end_tour")
-        app.checkAccessible()
+        for (let phase = 0; phase <= 4; ++phase) {
+            if (phase > 0)
+                Orlavia.pop()
+            openLastStop(phase)
+            app.checkAccessible("the last stop in phase " + phase, function() { testCase.openLastStop(phase) })
+        }
     }
 
-    function test_callOverlayAndDialog() {
-        app.start({ language: "en_US" })
-        Orlavia.discar("+55 61 3325-5000")
-        app.checkAccessible()
-        Orlavia.closePopup()
+    function openDialog() {
         const dialog = dialogComponent.createObject(app.screen)
         dialog.open()
         tryCompare(dialog, "opened", true)
-        app.checkAccessible()
-        dialog.destroy()
+    }
+    function test_callOverlayAndDialog() {
+        app.start({ language: "en_US" })
+        Orlavia.discar("+55 61 3325-5000")
+        app.checkAccessible("the call overlay", function() {
+            app.push("HomeView")
+            Orlavia.discar("+55 61 3325-5000")
+        })
+        Orlavia.closePopup()
+        openDialog()
+        app.checkAccessible("a dialog", function() { app.push("HomeView"); openDialog() })
     }
 
     // The check itself finds a control without a name, and takes a marked one as deliberate.

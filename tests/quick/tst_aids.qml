@@ -101,7 +101,7 @@ TestCase {
         app.start({ language: "en_US", packageRoot: fixture })
         openFromMenu(1, "TelefonesUteisView")
         app.tap(showRow(2))  // Lost and found: no number
-        wait(50)
+        app.settle()
         compare(app.find("ConfirmationDialogSkin"), null)
     }
 

@@ -21,8 +21,8 @@ TestCase {
                     packageRoot: o.packageRoot === undefined ? fixtures : o.packageRoot })
         const view = app.push(screen, { title: o.title ? qsTrId(o.title) : "Companhias" })
         const request = app.findIn(view, "xmlData")
-        tryVerify(function() { return request.lastResult !== undefined }, 5000)
-        wait(0)
+        tryVerify(function() { return request.status === CatalogueRequest.Ready || request.status === CatalogueRequest.Unreadable }, 5000)
+        app.settle()
         return view
     }
 

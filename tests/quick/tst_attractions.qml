@@ -76,7 +76,11 @@ TestCase {
     }
     function test_filesThatGiveLittleOrNothing(data) {
         const myList = openList({ language: "pt_BR", packageRoot: data.root })
-        wait(100)
+        // The file is read off the interface thread: wait for the rows where rows are due.
+        if (data.titles.length > 0)
+            tryCompare(myList, "count", data.titles.length)
+        else
+            app.settle()
         compare(myList.count, data.titles.length)
         compare(titlesOf(myList), data.titles)
         app.tap(myList, myList.width / 2, myList.height - 5)  // below the rows: nothing happens
@@ -96,7 +100,7 @@ TestCase {
         app.back()
         app.waitForScreen("AtrativosValmiraView")
         verify(app.screen === list, "the list screen stayed alive")
-        wait(50)
+        app.settle()
         compare(reads.count, 0, "not read again")
         compare(myList.contentY, 20)
         reads.destroy()
@@ -247,7 +251,6 @@ TestCase {
         shot("atrativos_shipped_list_" + data.tag + ".png")
         app.tap(app.findIn(myList, "row_1"))
         page = app.waitForScreen("AtrativosValmiraItemView")
-        wait(300)
         shot("atrativos_shipped_item_" + data.tag + ".png")
     }
 }

@@ -108,7 +108,7 @@ TestCase {
         Orlavia.discar("1")
         const shortHeight = app.find("text").height
         Orlavia.closePopup()
-        wait(0)
+        tryVerify(function() { return app.find("callOverlay") === null })
         Orlavia.discar("+55 61 3325-5000 / 3325-5001 / 3325-5002 / 3325-5003")
         const message = app.find("text")
         verify(message.height > shortHeight)

@@ -23,8 +23,8 @@ TestCase {
         const view = app.push(screen, { title: o.title ? qsTrId(o.title) : "Diretório" })
         const request = app.findIn(view, "xmlData")
         verify(request, "no xmlData on " + screen)
-        tryVerify(function() { return request.lastResult !== undefined }, 5000)
-        wait(0)
+        tryVerify(function() { return request.status === CatalogueRequest.Ready || request.status === CatalogueRequest.Unreadable }, 5000)
+        app.settle()
         return view
     }
 
@@ -185,7 +185,7 @@ TestCase {
         const first = row(0)
         const conteudo = app.findIn(first, "conteudo")
         first.record = app.screen.arr[1]
-        wait(0)
+        app.settle()
         const phones = app.findAll("telefone").filter(function(l) { return l.visible && l.parent === conteudo })
         compare(phones.map(function(l) { return l.text }), ["Telefone: (61) 3364-2211"])
         compare(app.findIn(first, "titulo").text, "Garça Voos Executivos & Fretes")
@@ -239,7 +239,7 @@ TestCase {
         if (data.screen === "FeirasView")
             return
         const record = data.screen === "TaxiAereoView" ? view.arr[0] : view.xmlResultData[0]
-        const dial = data.screen === "TaxiAereoView" ? Orlavia.asList(record.telefones.telefone)[0].discagem : record.discagem
+        const dial = data.screen === "TaxiAereoView" ? [].concat(record.telefones.telefone)[0].discagem : record.discagem
         const phone = app.findAll("telefone").filter(function(l) {
             let p = l
             while (p && p !== first) p = p.parent

@@ -174,7 +174,7 @@ TestCase {
     function test_doubleDeckerAddressesAreNotTappable(data) {
         openPage("OnibusDoisAndaresView", "pt_BR")
         app.tap(data.control)
-        wait(50)
+        app.settle()
         compare(Fakes.openedUrls.length, 0)
         compare(Orlavia.callOverlay, null)
         compare(app.screenName, "OnibusDoisAndaresView")

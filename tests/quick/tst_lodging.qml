@@ -23,8 +23,8 @@ TestCase {
                     packageRoot: o.packageRoot === undefined ? fixtures : o.packageRoot })
         const view = app.push(screen, { title: o.title ? qsTrId(o.title) : "Hospedagem" })
         const request = app.findIn(view, "xmlData")
-        tryVerify(function() { return request.lastResult !== undefined }, 5000)
-        wait(0)
+        tryVerify(function() { return request.status === CatalogueRequest.Ready || request.status === CatalogueRequest.Unreadable }, 5000)
+        app.settle()
         return view
     }
 
@@ -40,7 +40,7 @@ TestCase {
     function openArea(index, itemScreen) {
         app.tap(row(index))
         const view = app.waitForScreen(itemScreen)
-        wait(0)
+        app.settle()
         return view
     }
 
@@ -185,7 +185,7 @@ TestCase {
         compare(app.depth, 4)
         app.back()
         app.waitForScreen(data.screen)
-        wait(50)
+        app.settle()
         verify(app.screen === view, "the area screen was created anew")
         verify(app.findIn(app.screen, "xmlData") === request)
         compare(resultSpy.count, 0)
@@ -246,5 +246,26 @@ TestCase {
         app.grab(Fakes.shotsDir + "/" + data.itemScreen + suffix)
         const first = item.xmlResultData[0]
         checkDials(app.findIn(row(0), "telefone"), data.field === "setor" ? first.telefone : first.discagem)
+    }
+
+    // A lodging found by the search opens its area: the area's records, picked from the ones the
+    // search had read, the lodging marked among them; back returns to the results.
+    function test_searchResultOpensItsArea() {
+        app.start({ language: "pt_BR", packageRoot: fixtures })
+        const search = app.push("BuscaView")
+        tryVerify(function () { return app.findIn(search, "busca").ready }, 10000, "the index is built")
+        app.find("searchField").text = "pousada"
+        const results = app.find("myList")
+        tryVerify(function () { return results.count > 0 })
+        app.tap("result_0")
+        const view = app.waitForScreen("MeiosHospedagemItemView")
+        compare(view.title, "Centro Histórico")
+        compare(view.xmlResultData.map(function (r) { return r.setor }), ["Centro Histórico", "Centro Histórico"])
+        const marked = row(view.highlightedRow)
+        verify(marked.highlighted)
+        compare(app.findIn(marked, "nome").text, "POUSADA DOS TRÊS SINOS")
+        app.back()
+        app.waitForScreen("BuscaView")
+        compare(app.find("myList").count, results.count)
     }
 }

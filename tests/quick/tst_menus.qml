@@ -251,7 +251,7 @@ TestCase {
             const y = tile.mapToItem(null, 0, 0).y
             const still = y === last
             last = y
-            wait(30)
+            app.settle()  // one frame later
             return still
         })
         app.tap(tile)
@@ -281,7 +281,7 @@ TestCase {
         const list = app.find("myList")
         if (list.contentHeight < list.height - 40) {
             mouseClick(list, list.width / 2, list.height - 10)
-            wait(50)
+            app.settle()
             compare(app.depth, depth)
             compare(app.screenName, data.screen)
         }
@@ -355,7 +355,7 @@ TestCase {
         compare(menu.prepareEntries, !!data.prepares)
         if (data.prepares)
             tryVerify(function () { return menu.preparedEntries === menu.table.length }, 5000)
-        wait(100)
+        app.settle()
         if (!data.prepares)
             compare(menu.preparedEntries, 0)
         compare(app.depth, depth)

@@ -16,9 +16,12 @@ TestCase {
     readonly property string postsPath: "/orlavia/api/get_posts/"
     readonly property string pagePath: "/orlavia/api/get_page/"
     readonly property string feedPath: "/feeds/api/users/Sorvelo/uploads"
+    readonly property string quotePath: "/v1/public/yql"
+    readonly property string connectionFailure: "Connection failed. Please try again."
     readonly property string picture: server.origin + "/media/atrativo_teste_praca.jpg"
 
     function init() {
+        server.resume()
         server.clear()
         server.serveFiles("/media/", Fakes.fixturesDir + "/cityguide/assets/img/fotos")
     }
@@ -30,7 +33,19 @@ TestCase {
                                 tourismSite: "https://agenda.valmira.example" } })
     }
 
+    function startOnline(language, timerScale) {
+        app.start({ language: language, timerScale: timerScale || 1,
+                    settings: { contentHost: server.origin, videoHost: server.origin, quoteHost: server.origin } })
+    }
+
     function inScreen(name) { return app.findIn(app.screen, name) }
+
+    // Every control of the failed and saved states is named; what a press does is the
+    // accessibility test's own matter.
+    function namedControls(what) {
+        const unnamed = Fakes.unnamedControls(app.window)
+        verify(unnamed.length === 0, what + ": controls without an accessible name: " + unnamed.join("; "))
+    }
 
     // The requests the server got for a path (pictures of an earlier test may still come in).
     function requestsTo(path) {
@@ -73,14 +88,6 @@ TestCase {
 
     function answerPosts(posts) {
         server.answer(postsPath, { body: JSON.stringify({ status: "ok", posts: posts }) })
-    }
-
-    function expectLoading(path, stays) {
-        tryVerify(function () { return requestsTo(path).length === 1 }, 5000)
-        wait(stays || 300)
-        verify(inScreen("loading").visible, "the loading group stays")
-        compare(inScreen("myList").height, 0)
-        verify(!inScreen("myList").visible)
     }
 
     function test_categories() {
@@ -132,7 +139,7 @@ TestCase {
         verify(!inScreen("loading").visible)
         compare(inScreen("myList").height, list.height)
         const first = inScreen("row_0")
-        compare(app.findIn(first, "title").text, "Caf&eacute; & pão – dica")
+        compare(app.findIn(first, "title").text, "Café & pão – dica")
         compare(app.findIn(first, "title").maximumLineCount, 2)
         const thumbnail = app.findIn(first, "thumbnail")
         compare(thumbnail.width, 100)
@@ -140,12 +147,12 @@ TestCase {
         tryCompare(thumbnail, "status", Image.Ready)
         compare(thumbnail.source.toString(), picture)
         verify(!app.findIn(inScreen("row_1"), "thumbnailFrame").visible)
-        compare(app.findIn(inScreen("row_1"), "title").text, "Sem foto ")
-        compare(app.findIn(inScreen("row_2"), "title").text, "")
+        compare(app.findIn(inScreen("row_1"), "title").text, "Sem foto hoje")
+        compare(app.findIn(inScreen("row_2"), "title").text, "só marca")
 
         app.tap(first)
         const page = app.waitForScreen("NoticiasItemView")
-        compare(app.findIn(page, "news_title").text, "Caf&eacute; & pão – dica")
+        compare(app.findIn(page, "news_title").text, "Café & pão – dica")
         compare(app.findIn(page, "news_content").text, "Primeiro parágrafo.\n\nLeve:\n\n• água\n• chapéu")
         compare(app.findIn(page, "news_content").textFormat, Text.PlainText)
         const image = app.findIn(page, "news_image")
@@ -167,7 +174,7 @@ TestCase {
         wait(100)
         app.tap(inScreen("row_2"))
         const third = app.waitForScreen("NoticiasItemView")
-        verify(!app.findIn(third, "news_title").visible)
+        compare(app.findIn(third, "news_title").text, "só marca")
         verify(!app.findIn(third, "news_content").visible)
         compare(requestsTo(postsPath).length, 1)
 
@@ -200,6 +207,23 @@ TestCase {
         verify(!inScreen("myList").visible)
     }
 
+    // Past the row cap the list ends with a line saying only the latest are shown.
+    function test_rowCapLine() {
+        const posts = []
+        for (let i = 0; i < 5050; ++i)
+            posts.push({ title: "Post " + i, content: "", attachments: [] })
+        answerPosts(posts)
+        start("en_US")
+        app.push("NoticiasListView", { slug: "dicas", name: "Tips" })
+        app.waitForScreen("NoticiasListView")
+        tryVerify(function () { return inScreen("row_0") !== null }, 10000)
+        const list = inScreen("myList")
+        compare(list.count, 5000)
+        verify(inScreen("footerText").visible)
+        tryVerify(function () { return inScreen("footerText").y >= list.y + list.height })
+        compare(inScreen("footerText").text, "Only the latest 5000 are shown.")
+    }
+
     function test_emptyBody() {
         server.answer(postsPath, { body: "" })
         start("pt_BR")
@@ -211,75 +235,166 @@ TestCase {
         verify(!inScreen("noItems").visible)
     }
 
-    // Failures of every kind leave each list loading; none of them crashes.
-    function test_failures_data() {
-        const good = JSON.stringify({ posts: [post("a", "b", false)],
-                                      page: { attachments: [{ url: picture }] }, data: { items: [{ title: "v" }] } })
-        const big = "{\"posts\":[{\"title\":\"a\"}],\"page\":{},\"data\":{},\"pad\":\"" + "x".repeat(5 * 1024 * 1024) + "\"}"
-        const rows = []
+    // Every online screen, every kind of failure: each ends in the failed state with the retry
+    // button, and the retry sends the same request again and shows what the service answers then.
+    readonly property var onlineScreens: [
+        { screen: "NoticiasListView", path: postsPath, cap: 16 * 1024 * 1024,
+          good: JSON.stringify({ posts: [post("Caf&eacute; da manh&atilde;", "b", false)] }) },
+        { screen: "FotosListView", path: pagePath, cap: 16 * 1024 * 1024,
+          good: JSON.stringify({ page: { attachments: [{ url: picture, images: { medium: { url: picture, height: 200 } } }] } }) },
+        { screen: "VideosListView", path: feedPath, cap: 16 * 1024 * 1024,
+          good: JSON.stringify({ data: { items: [{ title: "v", thumbnail: { sqDefault: picture } }] } }) },
+        { screen: "ConversorMoedas", path: quotePath, cap: 64 * 1024,
+          good: JSON.stringify({ query: { results: { rate: { Rate: "3.2460" } } } }) }
+    ]
+    function test_failureThenRetry_data() {
         const failures = [
-            { kind: "refused", reply: null },
-            { kind: "HTTP error", reply: { status: 503, body: good } },
-            { kind: "timeout", reply: { hang: true } },
-            { kind: "truncated", reply: { body: good, truncate: true } },
-            { kind: "cut JSON", reply: { body: good.substring(0, 20) } },
-            { kind: "not JSON", reply: { body: "<html><body>Erro</body></html>", contentType: "text/html" } },
-            { kind: "several MB", reply: { body: big } }
+            { kind: "refused", refused: true },
+            { kind: "reset", reply: { reset: true } },
+            { kind: "500", reply: { status: 500, body: "{}" } },
+            { kind: "404", reply: { status: 404, body: "not found" } },
+            { kind: "HTML", reply: { body: "<html><body>Manutenção</body></html>", contentType: "text/html" } },
+            { kind: "null", reply: { body: "null" } },
+            { kind: "[]", reply: { body: "[]" } },
+            { kind: "truncated", truncated: true },
+            { kind: "over the cap", big: true },
+            { kind: "dribbling past the timeout", dribble: true }
         ]
-        const screens = [
-            { screen: "posts", path: postsPath },
-            { screen: "gallery", path: pagePath },
-            { screen: "videos", path: feedPath }
-        ]
-        for (const f of failures)
-            for (const s of screens)
-                rows.push({ tag: s.screen + " " + f.kind, screen: s.screen, path: s.path, reply: f.reply })
-        rows.push({ tag: "gallery without page", screen: "gallery", path: pagePath,
-                    reply: { body: JSON.stringify({ status: "error", error: "Not found" }) } })
-        rows.push({ tag: "videos without data", screen: "videos", path: feedPath,
-                    reply: { body: JSON.stringify({ error: { code: 403 } }) } })
+        const rows = []
+        for (const s of onlineScreens)
+            for (const f of failures)
+                rows.push({ tag: s.screen + " " + f.kind, s: s, f: f })
         return rows
     }
-    function test_failures(data) {
-        let origin = server.origin
-        if (data.reply)
-            server.answer(data.path, data.reply)
+    function test_failureThenRetry(data) {
+        const s = data.s
+        const f = data.f
+        let reply = f.reply
+        if (f.truncated)
+            reply = { body: s.good, truncate: true }
+        else if (f.big)
+            reply = { body: s.good.substring(0, s.good.length - 1) + ",\"pad\":\"" + "x".repeat(s.cap) + "\"}" }
+        else if (f.dribble)
+            reply = { body: s.good, drip: 1000 }   // a byte a second; 30 s become 600 ms
+        if (reply)
+            server.answer(s.path, reply)
         else
-            origin = "http://127.0.0.1:1"  // nothing listens on port 1
-        app.start({ language: "pt_BR", settings: { contentHost: origin, videoHost: origin } })
-        if (data.screen === "posts")
-            app.push("NoticiasListView", { slug: "dicas", name: "Dicas" })
-        else
-            app.push(data.screen === "gallery" ? "FotosListView" : "VideosListView", { index: 0 })
-        if (data.reply) {
-            expectLoading(data.path, data.reply.hang ? 1500 : 400)
+            server.stop()
+        startOnline("en_US", f.dribble ? 0.02 : 1)
+        app.push(s.screen, { slug: "dicas", name: "Tips" })
+        const screen = app.waitForScreen(s.screen)
+        const converter = s.screen === "ConversorMoedas"
+        if (converter) {
+            tryCompare(app.findIn(screen, "AmountToConvertTo"), "text", connectionFailure, 10000)
         } else {
-            wait(600)
-            verify(inScreen("loading").visible)
-            compare(inScreen("myList").height, 0)
+            tryVerify(function () { return inScreen("failed").visible }, 10000)
+            compare(inScreen("failureText").text, connectionFailure)
+            verify(!inScreen("loading").visible)
+            verify(!inScreen("myList").visible)
         }
-        app.back()
-        app.waitForScreen("HomeView")
+        const retry = inScreen("bt_retry")
+        verify(retry.visible)
+        compare(retry.text, "Try again")
+        namedControls(s.screen + " failed")
+
+        verify(server.resume())
+        server.answer(s.path, { body: s.good })
+        app.tap(retry)
+        if (converter) {
+            tryCompare(app.findIn(screen, "AmountToConvertTo"), "text", "3.25", 10000)
+            verify(!retry.visible)
+        } else {
+            tryVerify(function () { return inScreen("row_0") !== null && inScreen("myList").visible }, 10000)
+            verify(!inScreen("failed").visible)
+            verify(!inScreen("savedOn").visible)
+        }
+        const sent = requestsTo(s.path)
+        verify(sent.length >= (f.refused ? 1 : 2))
+        for (const r of sent)
+            compare(r, sent[0])
     }
 
-    // An answer that arrives after its screen has gone changes nothing and breaks nothing.
-    function test_answerAfterLeaving_data() {
-        return [
-            { tag: "posts", screen: "NoticiasListView", path: postsPath, body: JSON.stringify({ posts: [post("a", "b", true)] }) },
-            { tag: "gallery", screen: "FotosListView", path: pagePath, body: JSON.stringify({ page: { attachments: [{ url: picture }] } }) },
-            { tag: "videos", screen: "VideosListView", path: feedPath, body: JSON.stringify({ data: { items: [{ title: "v" }] } }) }
-        ]
+    // Back while loading or after a failure leaves nothing behind: the request is dropped, and an
+    // answer on its way changes nothing.
+    function test_backCancels_data() {
+        return onlineScreens.map(function (s) { return { tag: s.screen, s: s } })
     }
-    function test_answerAfterLeaving(data) {
-        server.answer(data.path, { body: data.body, delay: 600 })
-        start("pt_BR")
-        app.push(data.screen, { slug: "dicas", name: "Dicas" })
-        tryVerify(function () { return requestsTo(data.path).length === 1 })
+    function test_backCancels(data) {
+        server.answer(data.s.path, { body: data.s.good, delay: 600 })
+        startOnline("pt_BR")
+        app.push(data.s.screen, { slug: "dicas", name: "Dicas" })
+        tryVerify(function () { return requestsTo(data.s.path).length === 1 })
         app.back()
         app.waitForScreen("HomeView")
-        wait(900)
+        tryCompare(server, "abandoned", 1)
         compare(app.screenName, "HomeView")
         compare(app.depth, 2)
+    }
+
+    // The last answer is kept: with the server gone the screen shows it at once under the time it
+    // was fetched, with the retry; back online, the retry shows the new answer. A spoilt cache file
+    // is never shown.
+    function test_savedAnswer_data() {
+        const rows = []
+        for (const s of onlineScreens.slice(0, 3)) {
+            rows.push({ tag: s.screen, s: s, spoil: 0 })
+            rows.push({ tag: s.screen + " garbage in the cache", s: s, spoil: 1 })
+            rows.push({ tag: s.screen + " body spoilt in the cache", s: s, spoil: 2 })
+        }
+        return rows
+    }
+    function test_savedAnswer(data) {
+        const s = data.s
+        server.answer(s.path, { body: s.good })
+        startOnline("en_US")
+        app.push(s.screen, { slug: "dicas", name: "Tips" })
+        tryVerify(function () { return inScreen("row_0") !== null }, 10000)
+        verify(!inScreen("savedOn").visible)
+        app.back()
+        app.waitForScreen("HomeView")
+        if (data.spoil > 0)
+            verify(Fakes.spoilCache(data.spoil === 2) > 0)
+        server.stop()
+        app.push(s.screen, { slug: "dicas", name: "Tips" })
+        app.waitForScreen(s.screen)
+        if (data.spoil > 0) {
+            tryVerify(function () { return inScreen("failed").visible }, 10000)
+            verify(!inScreen("savedOn").visible)
+            verify(!inScreen("myList").visible)
+            compare(inScreen("row_0"), null)
+            return
+        }
+        tryVerify(function () { return inScreen("savedOn").visible && inScreen("row_0") !== null }, 10000)
+        const today = new Date().toLocaleDateString(Qt.locale("en_US"), Locale.ShortFormat)
+        verify(inScreen("savedText").text.startsWith("Saved on " + today + ", "), inScreen("savedText").text)
+        tryVerify(function () { return inScreen("bt_retrySaved").visible }, 10000)
+        verify(!inScreen("failed").visible)
+        namedControls(s.screen + " saved")
+
+        verify(server.resume())
+        server.answer(s.path, { body: s.good })
+        app.tap(inScreen("bt_retrySaved"))
+        tryVerify(function () { return !inScreen("savedOn").visible }, 10000)
+        verify(inScreen("row_0") !== null)
+    }
+
+    // The converter keeps the last rate of the pair: offline it converts with it and says when it
+    // was fetched.
+    function test_keptRate() {
+        server.answer(quotePath, { body: onlineScreens[3].good })
+        startOnline("es_ES")
+        app.push("ConversorMoedas", {})
+        tryCompare(app.find("AmountToConvertTo"), "text", "3.25", 10000)
+        verify(!app.find("rateSavedAt").visible)
+        server.stop()
+        app.find("AmountToConvertFrom").text = "10"
+        app.tap("bt_converter")
+        tryCompare(app.find("AmountToConvertTo"), "text", "32.46", 10000)
+        const note = app.find("rateSavedAt")
+        verify(note.visible)
+        verify(note.text.startsWith("Cotización del "), note.text)
+        verify(app.find("bt_retry").visible)
+        compare(app.find("bt_retry").text, "Reintentar")
     }
 
     function test_tournamentCategories() {

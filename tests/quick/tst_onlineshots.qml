@@ -123,4 +123,59 @@ TestCase {
         picturesLoaded(["row_0", "row_1", "row_2", "row_3", "row_4", "row_5", "row_6"])
         shot("videos_list")
     }
+
+    // The failed and the saved states, in three languages at both sizes.
+    function test_failedAndSaved_data() {
+        const rows = []
+        for (const language of ["pt_BR", "en_US", "es_ES"])
+            for (const size of [[480, 800], [720, 1280]])
+                rows.push({ tag: language + " " + size[0], language: language, width: size[0], height: size[1] })
+        return rows
+    }
+    function test_failedAndSaved(data) {
+        const picture = quiet.origin + "/media/atrativo_teste_praca.jpg"
+        const other = quiet.origin + "/media/roteiro_teste_lazer.jpg"
+        const posts = []
+        const titles = ["Feira de artesanato no Pontão do Lago neste fim de semana",
+                        "Horários especiais do metrô durante os jogos",
+                        "Roteiro a pé pelo Eixo Monumental", "Festival gastronômico na Praça Central"]
+        for (let i = 0; i < titles.length; ++i)
+            posts.push({ title: titles[i], content: "<p>Texto</p>",
+                         attachments: [{ url: picture, images: { full: { url: i % 2 ? other : picture } } }] })
+        quiet.clear()
+        quiet.resume()
+        quiet.serveFiles("/media/", Fakes.fixturesDir + "/cityguide/assets/img/fotos")
+        quiet.answer("/orlavia/api/get_posts/", { body: JSON.stringify({ posts: posts }) })
+        quiet.answer("/v1/public/yql", { body: JSON.stringify({ query: { results: { rate: { Rate: "5.4321" } } } }) })
+        app.start({ language: data.language, width: data.width, height: data.height,
+                    settings: { contentHost: quiet.origin, quoteHost: quiet.origin } })
+        const suffix = data.language + "_" + data.width
+        app.push("NoticiasListView", { slug: "dicas", name: qsTrId("DICAS") })
+        tryVerify(function () { return inScreen("row_3") !== null }, 10000)
+        picturesLoaded(["row_0", "row_1", "row_2", "row_3"])
+        app.back()
+        app.push("ConversorMoedas", {})
+        tryCompare(app.find("AmountToConvertTo"), "text", "5.43", 10000)
+        app.back()
+        quiet.stop()
+
+        app.push("NoticiasListView", { slug: "dicas", name: qsTrId("DICAS") })
+        tryVerify(function () { return inScreen("bt_retrySaved") !== null && inScreen("bt_retrySaved").visible }, 10000)
+        picturesLoaded(["row_0", "row_1", "row_2", "row_3"])
+        shot("saved_" + suffix)
+        app.back()
+        app.push("VideosListView", {})
+        tryVerify(function () { return inScreen("failed").visible }, 10000)
+        shot("failed_" + suffix)
+        app.back()
+        app.push("ConversorMoedas", {})
+        tryVerify(function () { return app.find("rateSavedAt").visible }, 10000)
+        shot("converter_saved_" + suffix)
+        app.back()
+        Fakes.clearCache()
+        app.push("ConversorMoedas", {})
+        tryVerify(function () { return app.find("bt_retry").visible }, 10000)
+        shot("converter_failed_" + suffix)
+        quiet.resume()
+    }
 }

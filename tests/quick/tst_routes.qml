@@ -112,7 +112,11 @@ TestCase {
     }
     function test_listOrder(data) {
         const myList = openList(data.file, { language: data.language || "pt_BR", packageRoot: fixture + (data.root || "") })
-        wait(100)
+        // The file is read off the interface thread: wait for the rows where rows are due.
+        if (data.titles.length > 0)
+            tryCompare(myList, "count", data.titles.length)
+        else
+            app.settle()
         compare(myList.count, data.titles.length)
         compare(titlesOf(myList), data.titles)
     }
@@ -122,7 +126,7 @@ TestCase {
         const list = app.push("RoteirosListView")
         const reads = Qt.createQmlObject("import QtTest; SignalSpy { signalName: 'result' }", testCase)
         reads.target = app.findIn(list, "xmlData")
-        wait(100)
+        app.settle()
         compare(reads.count, 0)
         compare(app.findIn(list, "myList").count, 0)
         reads.destroy()

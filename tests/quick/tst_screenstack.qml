@@ -95,6 +95,14 @@ TestCase {
         compare(stack.depth, 1)
     }
 
+    // destroy() takes effect once the event loop runs: waits until the object is gone.
+    function destroyNow(object) {
+        let gone = false
+        object.Component.destruction.connect(function() { gone = true })
+        object.destroy()
+        tryVerify(function() { return gone }, 5000)
+    }
+
     function test_objectDataThatWentAwayIsNull() {
         const stack = makeStack()
         const holder = Qt.createQmlObject("import QtQuick; Item {}", testCase)
@@ -102,8 +110,7 @@ TestCase {
         stack.push("SecondScreen", holder)
         verify(stack.currentItem.screenData === holder)
         stack.push("FirstScreen", { log: log })
-        holder.destroy()
-        wait(0)
+        destroyNow(holder)
         stack.pop()
         compare(stack.currentItem.screenData, null)
     }
@@ -143,12 +150,13 @@ TestCase {
             compare(stack.currentItem.title, data.title)
             verify(stack.currentItem.visible)
         }
-        // Nothing discarded is left on the stack's items.
-        wait(0)
-        let shown = 0
-        for (let i = 0; i < stack.children.length; ++i)
-            if (stack.children[i].visible) ++shown
-        compare(shown, data.depth === 0 ? 0 : 1)
+        // Nothing discarded is left on the stack's items (they go once the event loop runs).
+        tryVerify(function() {
+            let shown = 0
+            for (let i = 0; i < stack.children.length; ++i)
+                if (stack.children[i].visible) ++shown
+            return shown === (data.depth === 0 ? 0 : 1)
+        }, 5000, "a discarded screen is still shown")
     }
 
     // The home screen hands itself on as screen data and may be gone while the screen it opened
@@ -160,8 +168,7 @@ TestCase {
         stack.push("SecondScreen", holder)
         const shown = stack.currentItem
         compare(shown.screenData.objectName, "holder")
-        holder.destroy()
-        wait(0)
+        destroyNow(holder)
         const data = shown.screenData
         verify(!data || data.objectName === undefined)
     }

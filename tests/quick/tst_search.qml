@@ -23,6 +23,28 @@ TestCase {
         return view
     }
 
+    // Types its text a key every 20 ms into whatever has the focus; "<" is the backspace key.
+    Timer {
+        id: typist
+        interval: 20
+        repeat: true
+        property string text: ""
+        property int at: 0
+        onTriggered: {
+            if (at >= text.length) {
+                stop()
+                return
+            }
+            // The key is taken before it is sent: sending it may run this handler again.
+            const key = text[at]
+            ++at
+            if (key === "<")
+                testCase.keyClick(Qt.Key_Backspace)
+            else
+                testCase.keyClick(key)
+        }
+    }
+
     function type(text) {
         const field = app.find("searchField")
         field.text = text
@@ -62,6 +84,21 @@ TestCase {
         compare(app.find("hint").text, qsTrId("BUSCA_NADA").arg("xyzzyq"))
         type("%%%")
         compare(app.find("myList").count, 0)
+    }
+
+    // Typing fast, rows come and go while the list makes them: the list warns of nothing.
+    function test_typingAt20msAKey() {
+        openSearch()
+        Fakes.takeWarnings()
+        typist.text = "s<e<embaixada<<<<<<<<<praca dos tres poderes<<<<<<<<<<<<<<<<<<<<<<<<<<hotel<<<<<0.011"
+        typist.at = 0
+        typist.start()
+        tryVerify(function () { return !typist.running }, 20000, "everything typed")
+        compare(app.find("searchField").text, "0.011")
+        const list = app.find("myList")
+        tryVerify(function () { return list.count > 0 })
+        const delegateWarnings = Fakes.takeWarnings().filter(function (w) { return w.indexOf("DelegateModel") >= 0 })
+        compare(delegateWarnings, [])
     }
 
     function test_directoryResultOpensItsRowAndBackKeepsTheList() {
@@ -124,28 +161,84 @@ TestCase {
     }
 
     // A bus line found by its number opens the bus search set to two areas it serves, the line among
-    // the results; back returns to the same list.
+    // the results; the visitor's own bus search is left as it was, and back returns to the same list.
     function test_busLineOpensTheSearchThatFindsIt() {
         openSearch()
+        Orlavia.busOrigem = "ASA SUL"
+        Orlavia.busDestino = "ASA NORTE"
+        Orlavia.busData = [{ linha: "9.999", descricao: "MINHA LINHA" }]
         type("0.011")
         const list = app.find("myList")
         tryVerify(function () { return list.count > 0 })
         const before = list.count
         app.tap("result_0")
         const search = app.waitForScreen("LinhasOnibusTypeSelectionView")
-        compare(Orlavia.busOrigem, "RODOVIÁRIA")
-        compare(Orlavia.busDestino, "ASA OESTE")
         compare(app.findIn(search, "bus_origem").text, "RODOVIÁRIA")
+        compare(app.findIn(search, "bus_destino").text, "ASA OESTE")
         verify(app.findIn(search, "mx_resultados").visible)
-        const lines = Orlavia.busData.map(function (line) { return line.linha })
-        verify(lines.indexOf("0.011") >= 0, lines.join(", "))
         const rows = app.findAll("row").filter(function (row) { return row.highlighted })
         compare(rows.length, 1)
         compare(rows[0].lineNumber, "0.011")
+        compare(Orlavia.busOrigem, "ASA SUL")
+        compare(Orlavia.busDestino, "ASA NORTE")
+        compare(Orlavia.busData.length, 1)
+        compare(Orlavia.busData[0].linha, "9.999")
         app.grab(Fakes.shotsDir + "/search_busline.png")
         app.back()
         app.waitForScreen("BuscaView")
         compare(app.find("searchField").text, "0.011")
         compare(app.find("myList").count, before)
+        // The bus section shows the visitor's own search.
+        app.push("LinhasOnibusTypeSelectionView")
+        compare(app.findIn(app.waitForScreen("LinhasOnibusTypeSelectionView"), "bus_origem").text, "ASA SUL")
+    }
+
+    // A line of the circle alone opens the circular lines, the line marked; picking an area there
+    // hands over to the visitor's own search.
+    function test_circularLineOpensTheCircle() {
+        openSearch()
+        type("0.030")
+        const list = app.find("myList")
+        tryVerify(function () { return list.count > 0 })
+        app.tap("result_0")
+        const search = app.waitForScreen("LinhasOnibusTypeSelectionView")
+        compare(app.findIn(search, "bus_origem").text, "CIRCULAR")
+        const lines = app.findAll("row")
+        verify(lines.length > 1)
+        const marked = lines.filter(function (row) { return row.highlighted })
+        compare(marked.length, 1)
+        compare(marked[0].lineNumber, "0.030")
+        compare(Orlavia.busOrigem, "")
+        app.tap("origemGroup")
+        app.waitForScreen("LinhasOnibusViewAll")
+        compare(Orlavia.stack.screenName(Orlavia.stack.depth - 2), "LinhasOnibusTypeSelectionView")
+        app.back()
+        const own = app.waitForScreen("LinhasOnibusTypeSelectionView")
+        verify(!own.fromSearch)
+        compare(app.findIn(own, "bus_origem").text, qsTrId("SELECIONE_SUA_ORIGEM"))
+    }
+
+    // A service centre found by its address opens the centres list, the centre marked and in view.
+    function test_serviceCentreIsMarked() {
+        openSearch()
+        type("rodoviaria")
+        const list = app.find("myList")
+        tryVerify(function () { return list.count > 0 })
+        let row = -1
+        for (let i = 0; i < list.count; ++i)
+            if (list.model.data(list.model.index(i, 0), 257) === qsTrId("CATS")) { row = i; break }
+        verify(row >= 0, "a service centre is found")
+        list.positionViewAtIndex(row, ListView.Beginning)
+        const target = app.findIn(app.screen, "busca").target(row)
+        app.tap("result_" + row)
+        const centres = app.waitForScreen("CATs")
+        const rows = app.findIn(centres, "myList")
+        tryVerify(function () { return rows.count > 0 })
+        const marked = target.data.highlight
+        tryVerify(function () { const r = app.findIn(centres, "row_" + marked); return r && r.highlighted })
+        const r = app.findIn(centres, "row_" + marked)
+        const y = r.mapToItem(rows, 0, 0).y
+        verify(y >= 0 && y + r.height / 2 <= rows.height, "the centre is in view")
+        app.grab(Fakes.shotsDir + "/search_cat_480x800.png")
     }
 }

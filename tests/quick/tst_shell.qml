@@ -106,7 +106,7 @@ TestCase {
         app.tap("menuIcon")
         tryVerify(function() { return application.x === app.screen.menuWidth }, 2000)
         const list = app.findIn(app.find("left_pane_menu"), "list")
-        const last = app.find("menuEntry_3")  // the last entry: the search
+        const last = app.find("menuEntry_5")  // the last entry: the content update
         const below = Fakes.mapRect(last, list)
         verify(below.y + below.height + 40 < list.height, "room below the entries")
         app.tap(list, list.width / 2, below.y + below.height + 30)
@@ -134,26 +134,12 @@ TestCase {
         app.start({ width: data.width, height: data.height })
         app.grab(Fakes.shotsDir + "/languages_" + data.tag + ".png")
         app.chooseLanguage("pt_BR")
-        wait(50)
         app.grab(Fakes.shotsDir + "/home_" + data.tag + ".png")
         app.tap("menuIcon")
-        wait(600)
+        tryVerify(function() { return !app.find("mx_contentSlideRight").running }, 5000)
         app.grab(Fakes.shotsDir + "/home_menu_" + data.tag + ".png")
         Orlavia.discar("+55 61 3325-5000")
         app.grab(Fakes.shotsDir + "/call_overlay_" + data.tag + ".png")
-    }
-
-    function test_catalogueHelpersTakeScriptLists() {
-        app.start({ language: "en_US" })
-        const items = [ { id: "1", pt_BR: { titulo: "Um" }, en_US: { titulo: "One" } },
-                        { id: "2", pt_BR: { titulo: "Dois" } } ]
-        compare(Orlavia.asList(items).length, 2)
-        compare(Orlavia.asList({ a: 1 }).length, 1)
-        compare(Orlavia.asList(undefined).length, 0)
-        const english = Orlavia.localise(items, ["id"])
-        compare(english.length, 1)
-        compare(english[0].titulo, "One")
-        compare(english[0].id, "1")
     }
 
     function test_tileTapRightAfterChoosingLanguage() {

@@ -421,7 +421,7 @@ TestCase {
         openWelcome({ packageRoot: Fakes.fixturesDir + data.root })
         app.tap("bt_start_tour")
         const list = app.waitForScreen("VisitaGuiadaListView")
-        wait(50)
+        app.settle()
         verify(!list.built)
         compare(app.find("place_0"), null)
     }

@@ -55,7 +55,7 @@ TestCase {
         app.tap(group)
         const picker = app.waitForScreen("LinhasOnibusViewAll")
         tryVerify(function() { return app.findIn(picker, "xmlData").ready }, 5000)
-        wait(0)
+        app.settle()
         if (count !== undefined)
             compare(list().count, count)
         return picker
@@ -116,7 +116,7 @@ TestCase {
         // no origin yet: the destination group does nothing
         const depth = app.depth
         app.tap("destinoGroup")
-        wait(50)
+        app.settle()
         compare(app.depth, depth)
         compare(app.screenName, "LinhasOnibusTypeSelectionView")
 
@@ -335,16 +335,16 @@ TestCase {
         const view = app.push("MetroView", { index: 2, title: "Metrô" })
         const frame = app.findIn(view, "mapa")
         tryVerify(function() { return frame.steps.fitted }, 5000)
-        wait(0)
+        app.settle()
         return frame
     }
 
     // Moves a finger in three reports, so that the frame handles one step; the last report's position
-    // is what counts. Qt Quick merges the moves that arrive within one frame, hence the waits.
+    // is what counts. Qt Quick merges the moves that arrive within one frame, hence a frame after each.
     function step(touch, frame, id, x, y) {
         for (let i = 2; i >= 0; --i) {
             touch.move(id, frame, x - i, y).commit()
-            wait(20)
+            app.settle()
         }
     }
 

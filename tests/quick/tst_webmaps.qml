@@ -11,7 +11,10 @@ TestCase {
     when: windowShown
 
     AppHarness { id: app; testCase: testCase }
-    function cleanup() { app.stop() }
+    function cleanup() {
+        Geo.networkUnreachable = false
+        app.stop()
+    }
 
     // A screenshot in the shots folder; the window is asked for a frame so the grab need not wait.
     function shot(name) {
@@ -275,6 +278,110 @@ TestCase {
         const second = open("MapaWebView", { map: museum }, 50)
         compare(Orlavia.mapaView, second)
         compare(second.webView.url, museum)
+    }
+
+    // Until its page has loaded, a map screen shows the app's own map, centred on the link's place with
+    // its pin; a page that never loads or fails leaves it there, the failure said in one line.
+    function test_packagedMapUntilThePageLoads_data() {
+        return [
+            { tag: "never loads", loads: "never", notice: false },
+            { tag: "fails", loads: "failed", notice: true }
+        ]
+    }
+    function test_packagedMapUntilThePageLoads(data) {
+        app.start({ language: "en_US" })
+        Fakes.webLoads = data.loads
+        const view = open("MapaWebView", { title: "Museu da Cidade", map: museum }, 50)
+        const offline = app.findIn(view, "offlineMap")
+        const map = app.findIn(offline, "cityMap")
+        verify(offline.visible)
+        verify(map.hasMarker)
+        compare(map.markerLatitude, -15.7908)
+        compare(map.markerLongitude, -47.9048)
+        fuzzyCompare(map.centerLatitude, -15.7908, 1e-6)
+        fuzzyCompare(map.centerLongitude, -47.9048, 1e-6)
+        const webView = onlyWebView()
+        compare(webView.url, museum)
+        wait(200) // well past the reveal's wait
+        compare(webView.viewport.x, -Orlavia.stage.width, "the page stays off the stage")
+        verify(offline.visible)
+        tryVerify(function () { return map.ready })
+        const notice = app.findIn(view, "mapNotice")
+        compare(notice.visible, data.notice)
+        if (data.notice)
+            compare(notice.text, "Online map unavailable: this is the app's own city map")
+        compare(app.findIn(view, "loading").visible, !data.notice)
+        verify(webView.attached && !webView.disposed, "the web view is kept as before")
+    }
+
+    // A page that loads replaces the app's map at the reveal, and goes as before with its screen.
+    function test_loadedPageReplacesThePackagedMap_data() {
+        return [
+            { tag: "bike paths", screen: "CicloviasMalhaView", data: { index: 0 } },
+            { tag: "taxi", screen: "TaxiView", data: { map: museum } }
+        ]
+    }
+    function test_loadedPageReplacesThePackagedMap(data) {
+        app.start({ language: "pt_BR" })
+        Fakes.webLoads = "never"
+        const view = open(data.screen, data.data, 50)
+        const webView = onlyWebView()
+        const seen = watch(webView)
+        wait(150)
+        verify(!seen.shown)
+        verify(app.findIn(view, "offlineMap").visible)
+        Fakes.finishWebLoads(true)
+        tryCompare(webView.viewport, "x", 0)
+        verify(view.revealed)
+        verify(!app.findIn(view, "offlineMap").visible)
+        app.back()
+        verify(seen.disposed)
+        compare(Fakes.liveWebViews.length, 0)
+    }
+
+    // The system says the network is gone: the loaded page is not shown, the app's map stays.
+    function test_unreachableNetworkKeepsThePackagedMap() {
+        app.start({ language: "es_ES" })
+        Geo.networkUnreachable = true
+        const view = open("MapaWebView", undefined, 50)
+        const webView = onlyWebView()
+        wait(200)
+        compare(webView.viewport.x, -Orlavia.stage.width)
+        const notice = app.findIn(view, "mapNotice")
+        verify(notice.visible)
+        compare(notice.text, "Mapa en línea no disponible: este es el mapa de la ciudad de la aplicación")
+        // the city centre, with no pin of its own
+        const map = app.findIn(view, "cityMap")
+        verify(!map.hasMarker)
+        fuzzyCompare(map.centerLatitude, Number(Orlavia.setting("cityLat")), 1e-6)
+        // back online, the page shows once it reports its load
+        Geo.networkUnreachable = false
+        webView.reportLoad(true)
+        view.startWV()
+        tryCompare(webView.viewport, "x", 0)
+    }
+
+    // A link without a position: the city centre, no pin.
+    function test_linkWithoutPosition() {
+        app.start({ language: "pt_BR" })
+        Fakes.webLoads = "never"
+        const view = open("MapaWebView", { map: "https://www.google.com/maps/place/Museu+da+Cidade" }, 50)
+        const map = app.findIn(view, "cityMap")
+        verify(!map.hasMarker)
+        fuzzyCompare(map.centerLongitude, Number(Orlavia.setting("cityLon")), 1e-6)
+        shot("mapa_offline_sem_posicao.png")
+    }
+
+    function test_offlineScreenshots_data() {
+        return [ { tag: "480x800", width: 480, height: 800 }, { tag: "720x1280", width: 720, height: 1280 } ]
+    }
+    function test_offlineScreenshots(data) {
+        app.start({ width: data.width, height: data.height, language: "pt_BR" })
+        Fakes.webLoads = "failed"
+        const failed = open("MapaWebView", { title: "Museu da Cidade", map: museum }, 10)
+        tryVerify(function () { return app.findIn(failed, "cityMap").ready })
+        wait(100)
+        shot("mapa_offline_" + data.tag + ".png")
     }
 
     function test_screenshots_data() {

@@ -1,9 +1,14 @@
 #include "Fakes.h"
 
 #include "app/Orlavia.h"
+#include "net/NetworkCache.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QMutex>
+#include <QNetworkDiskCache>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -73,9 +78,15 @@ void FakeWebView::doViewport()
 {
     place();
 }
+QString FakeWebView::outcome = QStringLiteral("loaded");
+
 void FakeWebView::doLoad()
 {
     place();
+    if (outcome == QLatin1String("loaded"))
+        reportLoad(true);
+    else if (outcome == QLatin1String("failed"))
+        reportLoad(false);
 }
 void FakeWebView::doDetach()
 {
@@ -125,6 +136,38 @@ Fakes::Fakes(QObject *parent)
 {
     s_fakes = this;
     m_urls.changed = [this] { emit changed(); };
+    m_network.setCache(NetworkCache::make(m_cacheDir.filePath(QStringLiteral("answers")),
+                                          NetworkCache::answerBytes, &m_network));
+}
+
+void Fakes::setTimerScale(double scale)
+{
+    m_timers.scale = scale;
+    emit changed();
+}
+
+void Fakes::clearCache()
+{
+    m_network.cache()->clear();
+    QFile::remove(m_cacheDir.filePath(QStringLiteral("quotes.ini")));
+}
+
+int Fakes::spoilCache(bool headerKept)
+{
+    int spoilt = 0;
+    QDirIterator files(m_cacheDir.filePath(QStringLiteral("answers")), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadWrite))
+            continue;
+        const qint64 size = file.size();
+        const qint64 from = headerKept ? size / 2 : 0;
+        file.seek(from);
+        file.write(QByteArray(size - from, '\x7f'));
+        ++spoilt;
+    }
+    return spoilt;
 }
 
 Fakes *Fakes::instance()
@@ -147,6 +190,7 @@ Platform Fakes::platform()
     p.audio = &m_audio;
     p.device = &m_device;
     p.network = &m_network;
+    p.timers = &m_timers;
     return p;
 }
 
@@ -232,8 +276,23 @@ void Fakes::setDensityClass(int density)
     emit changed();
 }
 
+void Fakes::setWebLoads(const QString &outcome)
+{
+    FakeWebView::outcome = outcome;
+    emit changed();
+}
+
+void Fakes::finishWebLoads(bool ok)
+{
+    for (const auto &view : std::as_const(m_webViews.views)) {
+        if (view && view->loadState() == EmbeddedWebView::Loading)
+            view->reportLoad(ok);
+    }
+}
+
 void Fakes::reset()
 {
+    FakeWebView::outcome = QStringLiteral("loaded");
     m_urls.opened.clear();
     for (const auto &view : std::as_const(m_webViews.views))
         delete view.data();
@@ -244,6 +303,7 @@ void Fakes::reset()
     m_audio.playing = false;
     m_device.dpi = 160;
     m_device.density = 160;
+    m_timers.scale = 1.0;
     emit changed();
 }
 
@@ -377,6 +437,40 @@ void collectUnnamed(QQuickItem *item, QStringList &found)
 } // namespace
 
 namespace {
+// The item whose accessible interface stands for a control: the control itself, or for a tap
+// handler and for a mouse area without an accessible name of its own, the item it sits on.
+QObject *accessibleTarget(QObject *control)
+{
+    auto *item = qobject_cast<QQuickItem *>(control);
+    if (!item)
+        return control ? control->parent() : nullptr;
+    if (accessibleState(item) == 0 && inherits(item, "QQuickMouseArea"))
+        return item->parentItem();
+    return item;
+}
+} // namespace
+
+int Fakes::screenReaderRole(QObject *control) const
+{
+    QObject *target = accessibleTarget(control);
+    if (!target || accessibleState(target) < 0)
+        return QAccessible::NoRole;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+    return accessible ? accessible->role() : QAccessible::NoRole;
+}
+
+bool Fakes::pressAction(QObject *control) const
+{
+    QObject *target = accessibleTarget(control);
+    QAccessibleInterface *accessible = target ? QAccessible::queryAccessibleInterface(target) : nullptr;
+    QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+namespace {
 QtMessageHandler previousHandler = nullptr;
 QStringList warnings;
 
@@ -494,6 +588,78 @@ QVariantList Fakes::tappables(QObject *root) const
     collectTappables(item, windowArea, found);
     std::reverse(found.begin(), found.end());
     return found;
+}
+
+static void collectTexts(QQuickItem *item, const QRectF &visibleArea, bool inView, QStringList &found)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF area = item->clip() ? visibleArea.intersected(bounds) : visibleArea;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+        || item->inherits("QQuickTextEdit")) {
+        const QString text = item->property("text").toString();
+        if (!text.trimmed().isEmpty() && (!inView || area.contains(bounds.center())))
+            found.append(text);
+    }
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectTexts(child, area, inView, found);
+}
+
+QStringList Fakes::visibleTexts(QObject *root, bool inView) const
+{
+    QQuickItem *item = qobject_cast<QQuickItem *>(root);
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        item = window->contentItem();
+    QStringList found;
+    if (item && item->window())
+        collectTexts(item, QRectF(0, 0, item->window()->width(), item->window()->height()), inView, found);
+    return found;
+}
+
+// The control that takes a tap at a point of the scene: the topmost visible, enabled item below
+// `item` that takes taps there (later siblings and higher z above, children above their parent),
+// inside every clipping parent.
+static QQuickItem *tappableAt(QQuickItem *item, const QPointF &scenePoint)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.01)
+        return nullptr;
+    const bool inside
+        = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(scenePoint);
+    if (item->clip() && !inside)
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = tappableAt(*it, scenePoint))
+            return found;
+    }
+    // a mouse area's own `enabled` off: the tap goes to what lies below
+    if (inside && item->width() > 0 && item->height() > 0 && takesTaps(item)
+        && item->property("enabled").toBool())
+        return item;
+    return nullptr;
+}
+
+QVariant Fakes::tapPoint(QObject *control) const
+{
+    auto *item = qobject_cast<QQuickItem *>(control);
+    if (!item || !item->window())
+        return {};
+    QList<QPointF> points{QPointF(item->width() / 2, item->height() / 2)};
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column)
+            points.append(QPointF(item->width() * (column + 0.5) / 5, item->height() * (row + 0.5) / 5));
+    }
+    const QRectF windowArea(0, 0, item->window()->width(), item->window()->height());
+    for (const QPointF &point : points) {
+        const QPointF scenePoint = item->mapToScene(point);
+        if (windowArea.contains(scenePoint) && tappableAt(item->window()->contentItem(), scenePoint) == item)
+            return QVariantMap{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}};
+    }
+    return {};
 }
 
 static QString firstText(QQuickItem *item, int depth)

@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QVariantList>
+#include <cmath>
 
 #include "platform/Platform.h"
 
@@ -27,6 +29,9 @@ public:
     FakeWebView(QObject *owner, QQuickItem *stage);
     ~FakeWebView() override;
     QObject *owner() const { return m_owner; }
+    // What a load does: "loaded" at once (the default), "failed" at once, or "never" (a page that hangs
+    // until the test finishes it with Fakes.finishWebLoads).
+    static QString outcome;
 
 protected:
     void doAttach() override;
@@ -83,6 +88,14 @@ public:
     int density = 160;
 };
 
+// The app's waits scaled by the test (1: as written).
+class FakeTimers : public Timers
+{
+public:
+    int delay(int ms) const override { return int(std::lround(ms * scale)); }
+    double scale = 1.0;
+};
+
 class Fakes : public QObject
 {
     Q_OBJECT
@@ -99,10 +112,16 @@ class Fakes : public QObject
     Q_PROPERTY(int activeLocationSources READ activeLocationSources NOTIFY changed)
     Q_PROPERTY(qreal dpi READ dpi WRITE setDpi NOTIFY changed)
     Q_PROPERTY(int densityClass READ densityClass WRITE setDensityClass NOTIFY changed)
+    // How web view loads end: "loaded" (default, at once), "failed" (at once) or "never".
+    Q_PROPERTY(QString webLoads READ webLoads WRITE setWebLoads NOTIFY changed)
     // Folders of the test packages and the screenshots: ORLAVIA_FIXTURES and ORLAVIA_SHOTS when set,
     // otherwise the source tree's tests/fixtures and the build tree's shots.
     Q_PROPERTY(QString fixturesDir READ fixturesDir CONSTANT)
     Q_PROPERTY(QString shotsDir READ shotsDir CONSTANT)
+    // Scales every wait of the app (timeouts included): 0.01 makes 30 s 300 ms. reset() sets 1.
+    Q_PROPERTY(double timerScale READ timerScale WRITE setTimerScale NOTIFY changed)
+    // The HTTP cache of the app's network (a folder of the test run's own).
+    Q_PROPERTY(QString cacheDir READ cacheDir CONSTANT)
 public:
     QString fixturesDir() const;
     QString shotsDir() const;
@@ -125,11 +144,24 @@ public:
     int densityClass() const { return m_device.density; }
     void setDensityClass(int density);
 
-    // Clears every record and sets the device back to 160 dpi.
+    double timerScale() const { return m_timers.scale; }
+    void setTimerScale(double scale);
+    QString cacheDir() const { return m_cacheDir.path(); }
+    // Empties the HTTP cache and what is kept beside it (the converter's rates).
+    Q_INVOKABLE void clearCache();
+    // Overwrites every file of the HTTP cache: with garbage, or (headerKept) only its second half,
+    // as a disk that failed or a write cut short leaves it. The number of files spoilt.
+    Q_INVOKABLE int spoilCache(bool headerKept);
+
+    // Clears every record and sets the device back to 160 dpi and the timers to their length.
     Q_INVOKABLE void reset();
     // Sends a position to every running location watch.
     Q_INVOKABLE void sendPosition(double latitude, double longitude, double accuracy);
     Q_INVOKABLE void denyLocation(bool denied = true);
+    QString webLoads() const { return FakeWebView::outcome; }
+    void setWebLoads(const QString &outcome);
+    // Ends every load still under way, as loaded or failed.
+    Q_INVOKABLE void finishWebLoads(bool ok);
     // The recording that is playing reaches its end.
     Q_INVOKABLE void finishSound();
     // The item or object with this objectName below root (items, popups, children), or null.
@@ -145,6 +177,17 @@ public:
     // their own (or, for an area or a handler, on the item they sit on), each described by its type,
     // its objectName and the objectNames above it. Controls marked Accessible.ignored are left out.
     Q_INVOKABLE QStringList unnamedControls(QObject *root) const;
+    // Does what a screen reader does to activate a control: asks the accessible interface of the
+    // control (or of the item a mouse area or tap handler sits on, where that carries the name) for
+    // its press action. False when there is no such interface or it offers no press action.
+    Q_INVOKABLE bool pressAction(QObject *control) const;
+    // The accessible role a screen reader finds for a control, on the control or on the item it
+    // sits on (as pressAction looks for it); 0 (no role) for one marked Accessible.ignored.
+    Q_INVOKABLE int screenReaderRole(QObject *control) const;
+    // The texts shown below root now (texts, text fields, text edits that are visible and not
+    // transparent), in the order of the item tree; with inView, only those whose centre is inside
+    // the window and every clipping parent (what a visitor sees without scrolling).
+    Q_INVOKABLE QStringList visibleTexts(QObject *root, bool inView = false) const;
     // The warnings logged since the last call (binding loops, failed assignments...), passed on to
     // the test's own log as well.
     Q_INVOKABLE QStringList takeWarnings();
@@ -161,6 +204,10 @@ public:
     // The controls a visitor could tap now below root: visible, enabled, taking taps (mouse areas,
     // buttons, tap handlers), their centre inside the window and every clipping parent; topmost first.
     Q_INVOKABLE QVariantList tappables(QObject *root) const;
+    // A point of the control (in its own coordinates) where a tap reaches it rather than a control
+    // drawn over it: its centre when nothing covers that, else the first free point of a grid over
+    // it; null when it is covered everywhere.
+    Q_INVOKABLE QVariant tapPoint(QObject *control) const;
     // A name for a control that stays the same wherever a list has scrolled it: its objectName and
     // the first text shown in it (or beside it, in its parent).
     Q_INVOKABLE QString controlName(QObject *control) const;
@@ -185,5 +232,7 @@ private:
     FakeLocationService m_location;
     FakeAudioPlayer m_audio;
     FakeDeviceFacts m_device;
+    FakeTimers m_timers;
+    QTemporaryDir m_cacheDir;
     QNetworkAccessManager m_network; // real HTTP: tests answer it from servers on 127.0.0.1
 };

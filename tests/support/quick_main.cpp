@@ -7,6 +7,7 @@
 
 #include "Fakes.h"
 #include "app/Orlavia.h"
+#include "net/NetworkCache.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
 Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
@@ -54,6 +55,10 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // The screens' pictures go through an HTTP cache as in the app, in the run's own folder.
+        m_pictures = std::make_unique<CachingNetworkFactory>(
+            m_fakes->cacheDir() + QStringLiteral("/pictures"), NetworkCache::pictureBytes);
+        engine->setNetworkAccessManagerFactory(m_pictures.get());
         m_app->setEngine(engine);
     }
     void cleanupTestCase() { m_app->reset(); }
@@ -61,6 +66,7 @@ public slots:
 private:
     Fakes *m_fakes = nullptr;
     Orlavia *m_app = nullptr;
+    std::unique_ptr<CachingNetworkFactory> m_pictures;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orlavia, Setup)

@@ -5,7 +5,8 @@ Answers on 127.0.0.1 the paths the app asks of its outside hosts: map pages (/ma
 server (/orlavia/api/get_posts/, /orlavia/api/get_page/), the currency quote service
 (/v1/public/yql), the video feed (/feeds/api/users/Sorvelo/uploads), the tourism site's agenda
 (/programe-se), packaged photos under /media/ and the posts' pictures and video thumbnails under
-/media/news/ and /media/videos/. News, gallery and videos come from content.py.
+/media/news/ and /media/videos/. News, gallery and videos come from content.py. The sample catalogue
+update that the build signs is published under /orlavia/conteudo/ (--update-dir).
 """
 import argparse
 import html
@@ -13,6 +14,7 @@ import json
 import os
 import re
 import urllib.parse
+from email.utils import formatdate
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import content
@@ -20,6 +22,7 @@ import quotes
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PHOTOS = os.path.join(ROOT, "assets", "img", "fotos")
+UPDATE_DIR = os.path.join(ROOT, "build-run", "standin-update", "site")
 
 MAP_PAGE = """<!doctype html><html><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1"><title>Mapa · Valmira</title>
@@ -93,17 +96,48 @@ class Handler(BaseHTTPRequestHandler):
                 return self.send(404, "not found", "text/plain")
             with open(file, "rb") as f:
                 self.send(200, f.read(), "image/jpeg")
+        elif path.startswith("/orlavia/conteudo/"):
+            self.update_file(path[len("/orlavia/conteudo/"):])
         elif path in ("/programe-se", "/") or path.startswith("/watch/"):
             self.send(200, "<html><body><h1>Valmira</h1><p>Página de demonstração.</p></body></html>",
                       "text/html; charset=utf-8")
         else:
             self.send(404, "not found", "text/plain")
 
+    def update_file(self, name):
+        # Static files as a web server publishes them: an unchanged one costs a 304.
+        base = os.path.realpath(UPDATE_DIR)
+        file = os.path.realpath(os.path.join(base, urllib.parse.unquote(name)))
+        if not file.startswith(base + os.sep) or not os.path.isfile(file):
+            return self.send(404, "not found", "text/plain")
+        stat = os.stat(file)
+        etag = '"%x-%x"' % (stat.st_size, int(stat.st_mtime))
+        modified = formatdate(stat.st_mtime, usegmt=True)
+        if self.headers.get("If-None-Match") == etag or (
+                "If-None-Match" not in self.headers and self.headers.get("If-Modified-Since") == modified):
+            self.send_response(304)
+            self.send_header("ETag", etag)
+            self.end_headers()
+            return
+        with open(file, "rb") as f:
+            data = f.read()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json" if name.endswith(".json") else "application/octet-stream")
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("ETag", etag)
+        self.send_header("Last-Modified", modified)
+        self.end_headers()
+        self.wfile.write(data)
+
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, default=8765)
+    parser.add_argument("--update-dir", help="the signed sample update (the build's standin-update/site)")
     args = parser.parse_args()
+    if args.update_dir:
+        global UPDATE_DIR
+        UPDATE_DIR = args.update_dir
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     server.serve_forever()
 

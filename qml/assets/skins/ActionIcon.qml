@@ -13,6 +13,7 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: control.text
+    Accessible.onPressAction: if (enabled) clicked()
 
     Rectangle {
         anchors.centerIn: parent

@@ -63,6 +63,7 @@ Item {
         hoverEnabled: true
         Accessible.role: Accessible.Button
         Accessible.name: caption.text
+        Accessible.onPressAction: if (enabled) clicked(null)
         onClicked: row.clicked()
     }
 }

@@ -14,6 +14,7 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: control.text
+    Accessible.onPressAction: if (enabled) clicked()
 
     Rectangle {
         anchors.fill: parent

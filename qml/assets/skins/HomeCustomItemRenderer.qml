@@ -50,6 +50,7 @@ Item {
         anchors.fill: parent
         Accessible.role: Accessible.Button
         Accessible.name: tile.entry ? (tile.entry.title || "") : ""
+        Accessible.onPressAction: if (enabled) clicked(null)
         onClicked: tile.clicked()
     }
 }

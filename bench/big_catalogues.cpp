@@ -1,0 +1,259 @@
+// Big and hostile catalogues in the running app: for each case, the longest the interface thread
+// went without serving its event loop (the stall a visitor feels as a frozen screen) and the time
+// from the push to the first frame that shows rows, with the resident memory after it. The files are
+// generated here: by default 100,000 lodgings and 100,000 car rental firms, every one in an area of
+// its own, and small files with one field of 15 MB.
+//
+// Run offscreen:  QT_QPA_PLATFORM=offscreen big_catalogues [records]
+// Goal at 100,000 records: no stall over 50 ms, first rows within 300 ms.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "BenchSupport.h"
+#include "Fakes.h"
+#include "app/Orlavia.h"
+#include "app/ScreenStack.h"
+
+Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
+Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
+
+namespace {
+
+using BenchSupport::settle;
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QObject *findObject(QObject *root, const QString &name)
+{
+    return root ? root->findChild<QObject *>(name) : nullptr;
+}
+
+// A word of its own for every number, so that no word is shared by many records.
+QByteArray word(quint64 n)
+{
+    static const char letters[] = "bcdfghjklmnpqrstvwxz";
+    QByteArray w;
+    do {
+        w += letters[n % 20];
+        w += "aeiou"[(n / 20) % 5];
+        n /= 100;
+    } while (n);
+    w[0] = char(w[0] - 'a' + 'A');
+    return w;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray lodgings(int count, const QByteArray &hugeField)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<items>\n";
+    for (int i = 0; i < count; ++i) {
+        xml += "<item><setor>" + word(quint64(i) * 7919 + 1) + "</setor><nome>"
+            + word(quint64(i) * 104729 + 7) + "</nome><telefone>(061) 3" + QByteArray::number(100000 + i)
+            + "</telefone><endereco>"
+            + (i == 0 && !hugeField.isEmpty() ? hugeField : word(quint64(i) * 31 + 5))
+            + "</endereco></item>\n";
+    }
+    return xml + "</items>\n";
+}
+
+QByteArray firms(int count)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<items>\n";
+    for (int i = 0; i < count; ++i)
+        xml += "<item><bairro>" + word(quint64(i) * 7919 + 3) + "</bairro><nome>"
+            + word(quint64(i) * 104729 + 11) + "</nome><telefone>(061) 3" + QByteArray::number(200000 + i)
+            + "</telefone></item>\n";
+    return xml + "</items>\n";
+}
+
+QByteArray embassies(const QByteArray &hugeField)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<items>\n";
+    for (int i = 0; i < 20; ++i)
+        xml += "<item><titulo>Embaixada " + word(quint64(i)) + "</titulo><endereco>"
+            + (i == 3 ? hugeField : "Setor de Embaixadas, lote " + QByteArray::number(i))
+            + "</endereco></item>\n";
+    return xml + "</items>\n";
+}
+
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+struct Result
+{
+    double stallMs = 0;
+    double firstRowsMs = -1;
+};
+
+// Runs step (a push, a tap) and watches until the list named listName on the screen then on top
+// shows rows, and for a while after: the longest gap between two turns of the event loop, and the
+// first frame with rows.
+Result measure(QQuickWindow *window, Orlavia &app, const std::function<void()> &step,
+               const QString &listName = QStringLiteral("myList"))
+{
+    Result result;
+    QElapsedTimer clock;
+    double lastTurn = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double now = clock.nsecsElapsed() / 1e6;
+        result.stallMs = std::max(result.stallMs, now - lastTurn);
+        lastTurn = now;
+    });
+    QQuickItem *before = app.stack()->currentItem();
+    const QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        QQuickItem *screen = app.stack()->currentItem();
+        QQuickItem *list = screen != before ? findItem(screen, listName) : nullptr;
+        if (result.firstRowsMs < 0 && list && list->property("count").toInt() > 0)
+            result.firstRowsMs = clock.nsecsElapsed() / 1e6;
+    });
+    ticker.start();
+    clock.start();
+    step();
+    const double now = clock.nsecsElapsed() / 1e6;
+    result.stallMs = std::max(result.stallMs, now - lastTurn);
+    lastTurn = now;
+    while (clock.elapsed() < 60000 && (result.firstRowsMs < 0 || clock.elapsed() < result.firstRowsMs + 500))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(swapped);
+    return result;
+}
+
+void report(const char *what, const Result &r)
+{
+    std::printf("%-52s stall %8.1f ms   first rows %8.1f ms   resident %6.0f MB\n", what, r.stallMs,
+                r.firstRowsMs, residentMb());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QGuiApplication application(argc, argv);
+    const int count = argc > 1 ? std::max(10, QString::fromLocal8Bit(argv[1]).toInt()) : 100000;
+
+    QTemporaryDir big, hostile;
+    const QByteArray huge(15 * 1024 * 1024, 'x');
+    QDir(big.path()).mkpath(QStringLiteral("dao"));
+    QDir(hostile.path()).mkpath(QStringLiteral("dao"));
+    if (!writeFile(big.filePath(QStringLiteral("dao/meiosHospedagem.xml")), lodgings(count, {}))
+        || !writeFile(big.filePath(QStringLiteral("dao/aluguelCarros.xml")), firms(count))
+        || !writeFile(hostile.filePath(QStringLiteral("dao/embaixadas.xml")), embassies(huge))
+        || !writeFile(hostile.filePath(QStringLiteral("dao/meiosHospedagem.xml")), lodgings(20, huge))) {
+        std::fprintf(stderr, "cannot write the generated files\n");
+        return 1;
+    }
+
+    Fakes fakes(nullptr);
+    Orlavia app(fakes.platform());
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    app.setEngine(&engine);
+    engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Orlavia\n"
+                    "Window { width: 480; height: 800; visible: true; AppRoot { anchors.fill: parent } }");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    settle(300);
+    app.setLocale(QStringLiteral("pt_BR"));
+    app.push(QStringLiteral("HomeView"));
+    settle(200);
+    QTimer wake; // wakes the waits now and then, should no event come
+    wake.start(50);
+    std::printf("%d records a file; resident at the start %.0f MB\n", count, residentMb());
+
+    const QVariantMap title{{QStringLiteral("title"), QStringLiteral("Diretório")}};
+    app.setPackageRoot(big.path() + QLatin1Char('/'));
+    report("lodging areas (push)",
+           measure(window, app, [&] { app.push(QStringLiteral("MeiosHospedagemView"), title); }));
+    QQuickItem *areas = app.stack()->currentItem();
+    const QStringList lodgingAreas = areas->property("arrRegion").toStringList();
+    report("an area of it (tap)", measure(window, app, [&] {
+               QMetaObject::invokeMethod(areas, "openRegion", Q_ARG(QVariant, lodgingAreas.value(0)));
+           }));
+    app.stack()->popToFirst();
+    settle(200);
+    app.push(QStringLiteral("HomeView"));
+    report("car rental areas (push)",
+           measure(window, app, [&] { app.push(QStringLiteral("AluguelDeCarrosView"), title); }));
+    app.pop();
+    settle(200);
+
+    // The search: a lodging found by its name opens its area.
+    app.push(QStringLiteral("BuscaView"));
+    QQuickItem *search = app.stack()->currentItem();
+    QObject *busca = findObject(search, QStringLiteral("busca"));
+    QElapsedTimer indexing;
+    indexing.start();
+    while (busca && !busca->property("ready").toBool() && indexing.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!busca || !busca->property("ready").toBool()) {
+        std::fprintf(stderr, "the search index was not built\n");
+        return 1;
+    }
+    std::printf("(search index built in %.1f s, off the interface thread)\n", indexing.elapsed() / 1e3);
+    findItem(search, QStringLiteral("searchField"))
+        ->setProperty("text", QString::fromLatin1(word(104729 * 500 + 7)));
+    settle(200);
+    report("a lodging found by the search (tap)", measure(window, app, [&] {
+               QMetaObject::invokeMethod(search, "openResult", Q_ARG(QVariant, 0));
+           }));
+    app.stack()->popToFirst();
+    settle(200);
+    app.push(QStringLiteral("HomeView"));
+
+    // One field of 15 MB.
+    app.setPackageRoot(hostile.path() + QLatin1Char('/'));
+    report("embassies, one field of 15 MB (push)",
+           measure(window, app, [&] { app.push(QStringLiteral("EmbaixadasView"), title); }));
+    app.pop();
+    settle(200);
+    report("lodging areas, one field of 15 MB (push)",
+           measure(window, app, [&] { app.push(QStringLiteral("MeiosHospedagemView"), title); }));
+    QQuickItem *hostileAreas = app.stack()->currentItem();
+    const QString firstArea = QString::fromLatin1(word(1));
+    report("its area with the 15 MB field (tap)", measure(window, app, [&] {
+               QMetaObject::invokeMethod(hostileAreas, "openRegion", Q_ARG(QVariant, firstArea));
+           }));
+    std::printf("goal: no stall over 50 ms, first rows within 300 ms\n");
+    return 0;
+}

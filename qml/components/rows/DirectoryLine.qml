@@ -1,0 +1,68 @@
+import QtQuick
+import Orlavia
+
+// One line of a directory card: the value of one record field, with its caption beside it. Hidden
+// when the field has no value. Only a line whose entry names a dial field reacts to taps: it hands
+// that field's text to the call confirmation, and does nothing when the record lacks it.
+//
+// entry: { name: objectName of the label, field: record field shown (default: name),
+//          style: text style (default "body"), caption: text key of the caption (none: no caption),
+//          dial: record field dialled by a tap }
+Item {
+    id: line
+    property var record: ({})
+    property var entry: ({})
+    property real captionWidth: 96
+
+    function textOf(fieldName) {
+        if (!record || !fieldName)
+            return ""
+        const value = record[fieldName]
+        return value === undefined || value === null || typeof value === "object" ? "" : String(value)
+    }
+    readonly property string value: textOf(entry.field || entry.name)
+    readonly property string dialText: textOf(entry.dial)
+    readonly property bool dials: dialText !== ""
+
+    visible: value !== ""
+    width: parent ? parent.width : 0
+    height: visible ? Math.max(caption.visible ? caption.implicitHeight : 0, label.implicitHeight) : 0
+
+    AppText {
+        id: caption
+        objectName: (line.entry.name || "") + "Caption"
+        visible: !!line.entry.caption
+        width: line.captionWidth
+        styleName: "caption"
+        font.capitalization: Font.AllUppercase
+        font.letterSpacing: 0.4
+        text: line.entry.caption ? qsTrId(line.entry.caption) : ""
+        topPadding: 2
+    }
+
+    AppText {
+        id: label
+        objectName: line.entry.name || ""
+        x: caption.visible ? line.captionWidth + 10 : 0
+        width: line.width - x
+        styleName: line.entry.style || "body"
+        // A card line shows what a directory's field holds in a few lines; a runaway value is cut
+        // rather than laid out whole.
+        maximumLineCount: 12
+        elide: Text.ElideRight
+        color: line.dials ? (area.pressed ? Theme.text : Theme.accent)
+                          : styleName === "urlLink" ? Theme.accent : Theme.text
+        text: line.value
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: label
+        anchors.margins: -4
+        enabled: line.dials
+        Accessible.role: Accessible.Button
+        Accessible.name: line.value
+        Accessible.onPressAction: if (enabled) clicked(null)
+        onClicked: Orlavia.discar(line.dialText)
+    }
+}
