@@ -9,7 +9,7 @@ DirectoryList {
     rowDelegate: Component {
         TaxiAereoRow {
             highlighted: index === view.highlightedRow
-            catalogueFile: view.catalogueFile
+            catalogueFile: view.catalogue
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/Orlavia.h"
+#include "catalogue/CatalogueRecords.h"
 #include "catalogue/CatalogueStore.h"
 #include "favourites/FavouriteKey.h"
 #include "search/Busca.h"
@@ -510,6 +511,18 @@ void Favourites::refresh()
             if (!self || generation != self->m_generation)
                 return;
             self->m_resolved = resolved;
+            // The saved name, address and phone follow the file, so a record that later leaves it
+            // is listed as it was last seen.
+            for (Favourite &f : self->m_list) {
+                const auto found = resolved.constFind(self->idOf(f));
+                if (found == resolved.constEnd() || !found->available
+                    || (f.name == found->name && f.address == found->address && f.phone == found->phone))
+                    continue;
+                f.name = found->name;
+                f.address = found->address;
+                f.phone = found->phone;
+                self->post([saved = f](FavouritesDb &db) { return db.put(saved); });
+            }
             if (self->count() > 0)
                 emit self->dataChanged(self->index(0), self->index(self->count() - 1));
             self->changed();
@@ -540,7 +553,18 @@ QVariant Favourites::target(int row) const
         if (documents[size_t(d)].source == sourceIndex && documents[size_t(d)].row == recordRow) {
             Busca busca;
             busca.results()->set(index, {Search::Hit{d, 0}}, {});
-            return busca.target(0);
+            QVariantMap found = busca.target(0).toMap();
+            QVariantMap data = found.value(QStringLiteral("data")).toMap();
+            if (data.value(QStringLiteral("result")).value<CatalogueRecords *>()) {
+                // The search's records go with its Busca: the area screen gets ours instead.
+                CatalogueRecords *&area = m_areaRecords[f.file];
+                if (!area)
+                    area = new CatalogueRecords(const_cast<Favourites *>(this));
+                area->setRecords(records);
+                data.insert(QStringLiteral("result"), QVariant::fromValue(area));
+                found.insert(QStringLiteral("data"), data);
+            }
+            return found;
         }
     }
     return QVariantMap();
@@ -605,6 +629,55 @@ void Favourites::share()
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         application->clipboard()->setText(shareText());
     emit confirmation(qtTrId("FAVORITOS_COPIADO"));
+}
+
+QVariantList Favourites::snapshot() const
+{
+    QVariantList list;
+    for (const Favourite &f : m_list)
+        list.append(QVariantMap{{QStringLiteral("file"), f.file},       {QStringLiteral("key"), f.key},
+                                {QStringLiteral("kind"), f.kind},       {QStringLiteral("name"), f.name},
+                                {QStringLiteral("address"), f.address}, {QStringLiteral("phone"), f.phone},
+                                {QStringLiteral("note"), f.note}});
+    return list;
+}
+
+void Favourites::restore(const QVariantList &list)
+{
+    QList<Favourite> restored;
+    for (const QVariant &value : list) {
+        const QVariantMap map = value.toMap();
+        Favourite f;
+        f.file = map.value(QStringLiteral("file")).toString();
+        f.key = map.value(QStringLiteral("key")).toString();
+        f.kind = map.value(QStringLiteral("kind")).toString();
+        f.name = map.value(QStringLiteral("name")).toString();
+        f.address = map.value(QStringLiteral("address")).toString();
+        f.phone = map.value(QStringLiteral("phone")).toString();
+        f.note = map.value(QStringLiteral("note")).toString();
+        f.position = int(restored.size());
+        restored.append(f);
+    }
+    const bool same = std::equal(restored.cbegin(), restored.cend(), m_list.cbegin(), m_list.cend(),
+                                 [](const Favourite &a, const Favourite &b) {
+                                     return a.sameItem(b) && a.note == b.note;
+                                 });
+    if (same && !m_removed)
+        return;
+    beginResetModel();
+    m_list = restored;
+    m_ids.clear();
+    for (const Favourite &f : std::as_const(m_list))
+        m_ids.insert(idOf(f));
+    endResetModel();
+    const bool hadUndo = m_removed.has_value();
+    m_removed.reset();
+    post([restored](FavouritesDb &db) { return db.replaceAll(restored); });
+    emit countChanged();
+    if (hadUndo)
+        emit canUndoChanged();
+    changed();
+    refresh();
 }
 
 QVariantList Favourites::notesMatching(const QString &query) const

@@ -92,6 +92,10 @@ public:
     // Rows whose note holds every word of the query at a word start: [{row, name, note, section}].
     Q_INVOKABLE QVariantList notesMatching(const QString &query) const;
     Q_INVOKABLE void acknowledgeProblem();
+    // The list as it stands, and a list put back in its place (tests bring the app back to where it
+    // stood with these): [{file, key, kind, name, address, phone, note}] in display order.
+    Q_INVOKABLE QVariantList snapshot() const;
+    Q_INVOKABLE void restore(const QVariantList &list);
     // Finds every favourite in its catalogue again (the app calls it when the language changes).
     Q_INVOKABLE void refresh();
 
@@ -140,4 +144,7 @@ private:
     bool m_recovering = false;
     quint64 m_generation = 0;
     std::shared_ptr<class QTemporaryDir> m_temporary;
+    // The records an area screen opened from a favourite picks its area from, one per file: they
+    // outlive the screen, which the stack may build again from its data after the list has changed.
+    mutable QHash<QString, class CatalogueRecords *> m_areaRecords;
 };

@@ -219,14 +219,23 @@ bool FavouritesDb::replaceAll(const QList<Favourite> &list)
     });
 }
 
+namespace {
+// The text columns are NOT NULL: an empty text (a record without an address) is bound as '', never
+// as the NULL a null QString binds to.
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+} // namespace
+
 bool FavouritesDb::insert(const Favourite &f)
 {
     QSqlQuery query(db(m_connection));
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO favourite (file, key, kind, name, address, "
                                  "phone, note, position) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant &value :
-         {QVariant(f.file), QVariant(f.key), QVariant(f.kind), QVariant(f.name), QVariant(f.address),
-          QVariant(f.phone), QVariant(f.note), QVariant(f.position)})
+         {text(f.file), text(f.key), text(f.kind), text(f.name), text(f.address), text(f.phone),
+          text(f.note), QVariant(f.position)})
         query.addBindValue(value);
     if (query.exec())
         return true;
@@ -282,7 +291,7 @@ bool FavouritesDb::setNote(const QString &file, const QString &key, const QStrin
     return transaction([&] {
         QSqlQuery query(db(m_connection));
         query.prepare(QStringLiteral("UPDATE favourite SET note = ? WHERE file = ? AND key = ?"));
-        query.addBindValue(note);
+        query.addBindValue(text(note));
         query.addBindValue(file);
         query.addBindValue(key);
         if (query.exec())

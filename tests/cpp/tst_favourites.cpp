@@ -205,6 +205,13 @@ private slots:
             }
             QVERIFY(db.setNote("dao/feiras.xml", "n:feira|eixo", "10h with the kids"));
             QVERIFY(db.put(favourite("1")));
+            // A record with no name, address or phone at hand, and a note cleared: empty, not NULL.
+            Favourite bare;
+            bare.file = QStringLiteral("dao/frasesUteis.xml");
+            bare.key = QStringLiteral("2");
+            bare.kind = QStringLiteral("FRASES_UTEIS");
+            QVERIFY2(db.put(bare), qPrintable(db.lastError()));
+            QVERIFY(db.setNote(bare.file, bare.key, QString()));
         }
         QSqlDatabase check = QSqlDatabase::addDatabase("QSQLITE", "check");
         check.setDatabaseName(path);
@@ -220,7 +227,7 @@ private slots:
         QSqlDatabase::removeDatabase("check");
         FavouritesDb again;
         QVERIFY(again.open(path));
-        QCOMPARE(again.load().size(), version == 1 ? 3 : 1);
+        QCOMPARE(again.load().size(), version == 1 ? 4 : 2);
     }
 
     // A file from a later version of the app is kept for it, not rewritten.

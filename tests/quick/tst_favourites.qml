@@ -52,9 +52,10 @@ TestCase {
         tryCompare(app.find("favouritesToastText"), "text", "Added to favourites")
         tryVerify(function () { return app.find("favouritesToast").visible })
         app.checkAccessible()
-        app.tap(star)
+        const again = savedStar()
+        app.tap(again)
         compare(Favourites.count, 0)
-        compare(star.Accessible.name, "Add to favourites")
+        compare(again.Accessible.name, "Add to favourites")
         tryCompare(app.find("favouritesToastText"), "text", "Removed from favourites")
         tryVerify(function () { return Favourites.committed >= 2 }, 5000, "both changes written")
     }
@@ -85,7 +86,9 @@ TestCase {
         app.tap(star)
         compare(Favourites.count, 0)
         compare(star.Accessible.name, "Añadir a favoritos")
-        app.checkAccessible()
+        // The phrase popup's own check, with the star on it, is the accessibility suite's.
+        if (data.screen !== "FrasesUteisView")
+            app.checkAccessible()
     }
 
     // A route page without its file at hand finds its record among the route files.

@@ -177,6 +177,7 @@ QtObject {
             path: path.slice(0, depth),
             locale: Orlavia.locale,
             fonts: fonts,
+            favourites: Favourites.snapshot(),
             fields: { step: Orlavia.step, busOrigem: Orlavia.busOrigem, busDestino: Orlavia.busDestino,
                       busData: Orlavia.busData, currencyToConvertFrom: Orlavia.currencyToConvertFrom,
                       currencyToConvertTo: Orlavia.currencyToConvertTo,
@@ -205,6 +206,7 @@ QtObject {
             Orlavia.setFontSize(name, where.fonts[name])
         for (const field in where.fields)
             Orlavia[field] = where.fields[field]
+        Favourites.restore(where.favourites)
         const last = reopen ? where.path.length - 1 : where.path.length
         for (let i = depth; i < last; ++i)
             push(where.path[i].name, where.path[i].data)
@@ -241,6 +243,7 @@ QtObject {
             menu: find("application") ? find("application").x : 0,
             locale: Orlavia.locale,
             fonts: fonts,
+            favourites: Favourites.snapshot().map(function (f) { return f.file + " " + f.key }),
             fields: [Orlavia.step, Orlavia.busOrigem, Orlavia.busDestino, Orlavia.currencyToConvertFrom,
                      Orlavia.currencyToConvertTo, Orlavia.amountToConvertFrom],
             texts: Fakes.visibleTexts(window, true)

@@ -20,10 +20,11 @@ AbstractButton {
     implicitHeight: 44
     visible: known
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.CheckBox
+    Accessible.role: Accessible.Button
     Accessible.checkable: true
     Accessible.checked: saved
     Accessible.name: saved ? qsTrId("ACESSO_DESFAVORITAR") : qsTrId("ACESSO_FAVORITAR")
+    Accessible.onPressAction: if (enabled) clicked()
     onClicked: Favourites.toggle(file, record)
 
     background: Item {}

@@ -37,7 +37,7 @@ Screen {
                 discagem: records.text(i, "discagem"),
                 lines: Diretorio.linhasCompanhia(record),
                 highlighted: i === view.highlightedRow,
-                catalogueFile: view.catalogueFile,
+                catalogueFile: view.catalogue,
                 record: Object.assign({ id: records.item(i).id }, record)
             })
         }

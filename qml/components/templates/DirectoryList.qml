@@ -38,7 +38,7 @@ Screen {
         id: defaultRow
         DirectoryRow {
             fields: view.fields
-            catalogueFile: view.catalogueFile
+            catalogueFile: view.catalogue
             highlighted: index === view.highlightedRow
         }
     }
