@@ -1,6 +1,5 @@
 #include "favourites/Favourites.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -13,6 +12,8 @@
 #include "catalogue/CatalogueRecords.h"
 #include "catalogue/CatalogueStore.h"
 #include "favourites/FavouriteKey.h"
+#include "map/Places.h"
+#include "platform/RealPlatform.h"
 #include "search/Busca.h"
 #include "search/SearchIndex.h"
 
@@ -80,13 +81,25 @@ QString keyOfRow(const Catalogue::Records &records, const Catalogue::Row &row, c
 struct Details
 {
     QString name, address, phone;
+    std::optional<GeoPoint> at; // where its map link points
 };
 
 Details detailsOf(const QVariantMap &record, const Search::Source &source)
 {
     return {FavouriteKey::firstText(record, source.nameFields),
             FavouriteKey::firstText(record, {QStringLiteral("endereco")}),
-            FavouriteKey::firstText(record, {QStringLiteral("telefone")})};
+            FavouriteKey::firstText(record, {QStringLiteral("telefone")}),
+            linkPosition(FavouriteKey::firstText(record, {QStringLiteral("mapa")}))};
+}
+
+// The records of a favourite's file with their map links, which a localised file keeps beside its
+// languages.
+Catalogue::Query refreshQueryOf(const Search::Source &source, const QString &locale)
+{
+    Catalogue::Query query = queryOf(source, locale);
+    if (source.localisation != Catalogue::Localisation::None && !query.carry.contains(QLatin1String("mapa")))
+        query.carry << QStringLiteral("mapa");
+    return query;
 }
 
 } // namespace
@@ -101,6 +114,8 @@ Favourites::Favourites(QObject *parent)
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &FavouritesWorker::loaded, this, &Favourites::onLoaded);
     connect(m_worker, &FavouritesWorker::written, this, [this](bool ok) {
+        if (--m_pending == 0 && !m_recovering)
+            emit busyChanged();
         if (ok) {
             ++m_committed;
             emit committedChanged();
@@ -109,6 +124,7 @@ Favourites::Favourites(QObject *parent)
             // fresh one. Writes queued before this fail as well; the list written covers them.
             m_recovering = true;
             setProblem(qtTrId("FAVORITOS_ARQUIVO_PROBLEMA"));
+            emit busyChanged();
             const QList<Favourite> snapshot = m_list;
             QMetaObject::invokeMethod(m_worker, [worker = m_worker, snapshot] {
                 worker->db.startAfresh();
@@ -120,6 +136,7 @@ Favourites::Favourites(QObject *parent)
     connect(m_worker, &FavouritesWorker::recovered, this, [this](bool ok, const QString &movedAside) {
         m_recovering = false;
         m_movedAside = movedAside;
+        emit busyChanged();
         if (ok)
             ++m_committed;
         emit problemChanged();
@@ -257,6 +274,8 @@ void Favourites::changed()
 
 void Favourites::post(std::function<bool(FavouritesDb &)> write)
 {
+    if (m_pending++ == 0)
+        emit busyChanged();
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, write = std::move(write)] { emit worker->written(write(worker->db)); });
 }
@@ -301,15 +320,29 @@ QVariant Favourites::data(const QModelIndex &index, int role) const
         return f.note;
     case AvailableRole:
         return !known || resolved->available;
+    case HasPositionRole:
+        return known && resolved->available && resolved->at.has_value();
+    case DistanceTextRole:
+        if (!m_fix || !known || !resolved->available || !resolved->at)
+            return QString();
+        return formatDistance(distanceMetres(*m_fix, *resolved->at), currentLocale());
     }
     return QVariant();
 }
 
 QHash<int, QByteArray> Favourites::roleNames() const
 {
-    return {{FileRole, "file"},       {KeyRole, "key"},   {KindRole, "kind"},
-            {SectionRole, "section"}, {NameRole, "name"}, {AddressRole, "address"},
-            {PhoneRole, "phone"},     {NoteRole, "note"}, {AvailableRole, "available"}};
+    return {{FileRole, "file"},
+            {KeyRole, "key"},
+            {KindRole, "kind"},
+            {SectionRole, "section"},
+            {NameRole, "name"},
+            {AddressRole, "address"},
+            {PhoneRole, "phone"},
+            {NoteRole, "note"},
+            {AvailableRole, "available"},
+            {HasPositionRole, "hasPosition"},
+            {DistanceTextRole, "distanceText"}};
 }
 
 QVariantMap Favourites::get(int row) const
@@ -366,6 +399,14 @@ QVariantMap Favourites::identify(const QString &file, const QVariant &value)
     return key.isEmpty() ? QVariantMap() : result(*candidates[0], key, detailsOf(record, *candidates[0]));
 }
 
+int Favourites::rowOf(const QString &file, const QString &key) const
+{
+    for (int row = 0; row < m_list.size(); ++row)
+        if (m_list[row].file == file && m_list[row].key == key)
+            return row;
+    return -1;
+}
+
 bool Favourites::contains(const QString &file, const QString &key) const
 {
     return m_ids.contains(file + QChar(0x1f) + key);
@@ -394,7 +435,7 @@ bool Favourites::toggle(const QString &file, const QVariant &record)
     beginInsertRows(QModelIndex(), row, row);
     m_list.insert(row, f);
     m_ids.insert(idOf(f));
-    m_resolved.insert(idOf(f), Resolved{true, f.name, f.address, f.phone});
+    m_resolved.insert(idOf(f), Resolved{true, f.name, f.address, f.phone, {}});
     endInsertRows();
     m_list[row].position = row;
     const Favourite saved = m_list[row];
@@ -496,7 +537,7 @@ void Favourites::refresh()
             if (!byFile.contains(f.file)) {
                 QHash<QString, Details> &rows = byFile[f.file];
                 const Catalogue::RecordsPtr records
-                    = Catalogue::load(root + f.file, queryOf(*source, locale));
+                    = Catalogue::load(root + f.file, refreshQueryOf(*source, locale));
                 for (const Catalogue::Row &row : records->rows)
                     rows.insert(keyOfRow(*records, row, *source),
                                 detailsOf(Catalogue::record(*records, row), *source));
@@ -504,8 +545,8 @@ void Favourites::refresh()
             const auto found = byFile[f.file].constFind(f.key);
             resolved.insert(f.file + QChar(0x1f) + f.key,
                             found == byFile[f.file].constEnd()
-                                ? Resolved{false, {}, {}, {}}
-                                : Resolved{true, found->name, found->address, found->phone});
+                                ? Resolved{false, {}, {}, {}, {}}
+                                : Resolved{true, found->name, found->address, found->phone, found->at});
         }
         QMetaObject::invokeMethod(qApp, [self, resolved, generation] {
             if (!self || generation != self->m_generation)
@@ -626,18 +667,47 @@ QString Favourites::shareText() const
 
 void Favourites::share()
 {
-    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        application->clipboard()->setText(shareText());
-    emit confirmation(qtTrId("FAVORITOS_COPIADO"));
+    static ClipboardSharing clipboard;
+    Orlavia *app = Orlavia::instance();
+    TextSharing *sharing = app && app->platform().sharing ? app->platform().sharing : &clipboard;
+    // A share sheet shows itself; a copy is said.
+    if (!sharing->share(shareText()))
+        emit confirmation(qtTrId("FAVORITOS_COPIADO"));
+}
+
+void Favourites::setFix(double latitude, double longitude)
+{
+    const GeoPoint fix{latitude, longitude};
+    if (m_fix == fix)
+        return;
+    m_fix = fix;
+    distancesChanged();
+}
+
+void Favourites::clearFix()
+{
+    if (!m_fix)
+        return;
+    m_fix.reset();
+    distancesChanged();
+}
+
+void Favourites::distancesChanged()
+{
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1), {DistanceTextRole});
 }
 
 QVariantList Favourites::snapshot() const
 {
     QVariantList list;
     for (const Favourite &f : m_list)
-        list.append(QVariantMap{{QStringLiteral("file"), f.file},       {QStringLiteral("key"), f.key},
-                                {QStringLiteral("kind"), f.kind},       {QStringLiteral("name"), f.name},
-                                {QStringLiteral("address"), f.address}, {QStringLiteral("phone"), f.phone},
+        list.append(QVariantMap{{QStringLiteral("file"), f.file},
+                                {QStringLiteral("key"), f.key},
+                                {QStringLiteral("kind"), f.kind},
+                                {QStringLiteral("name"), f.name},
+                                {QStringLiteral("address"), f.address},
+                                {QStringLiteral("phone"), f.phone},
                                 {QStringLiteral("note"), f.note}});
     return list;
 }
@@ -658,10 +728,9 @@ void Favourites::restore(const QVariantList &list)
         f.position = int(restored.size());
         restored.append(f);
     }
-    const bool same = std::equal(restored.cbegin(), restored.cend(), m_list.cbegin(), m_list.cend(),
-                                 [](const Favourite &a, const Favourite &b) {
-                                     return a.sameItem(b) && a.note == b.note;
-                                 });
+    const bool same = std::equal(
+        restored.cbegin(), restored.cend(), m_list.cbegin(), m_list.cend(),
+        [](const Favourite &a, const Favourite &b) { return a.sameItem(b) && a.note == b.note; });
     if (same && !m_removed)
         return;
     beginResetModel();

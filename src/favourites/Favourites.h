@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "favourites/FavouritesDb.h"
+#include "map/LinkPosition.h"
 
 class FavouritesWorker;
 
@@ -33,6 +34,8 @@ class Favourites : public QAbstractListModel
     Q_PROPERTY(QString databasePath READ databasePath NOTIFY loadedChanged)
     // Changes committed to the file so far (tests and benchmarks wait on it).
     Q_PROPERTY(int committed READ committed NOTIFY committedChanged)
+    // Changes handed to the file that it has not taken yet.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     enum Role {
         FileRole = Qt::UserRole + 1,
@@ -44,6 +47,8 @@ public:
         PhoneRole,
         NoteRole,
         AvailableRole,
+        HasPositionRole,
+        DistanceTextRole, // from the fix, in the current language; empty without one
     };
 
     explicit Favourites(QObject *parent = nullptr);
@@ -63,6 +68,7 @@ public:
     QString movedAside() const { return m_movedAside; }
     QString databasePath() const { return m_path; }
     int committed() const { return m_committed; }
+    bool busy() const { return m_pending > 0 || m_recovering; }
 
     // Opens the favourites file (the app's data folder when path is empty) and loads it.
     Q_INVOKABLE void openDatabase(const QString &path = QString());
@@ -82,13 +88,19 @@ public:
     Q_INVOKABLE bool move(int from, int to);
     Q_INVOKABLE void setNote(int row, const QString &note);
     Q_INVOKABLE QVariantMap get(int row) const;
+    // The row of a favourite now, or -1 (a row's delegate keeps its favourite's file and key: an
+    // index it was made with may be out of date after moves).
+    Q_INVOKABLE int rowOf(const QString &file, const QString &key) const;
     // Where a row leads, as a search result does: {kind, screen, data, dial}; empty when gone.
     Q_INVOKABLE QVariant target(int row) const;
     // Opens the row's place: its screen, or the call confirmation of a phone. False when it is gone.
     Q_INVOKABLE bool open(int row);
     Q_INVOKABLE QString shareText() const;
-    // Hands the list to the platform: the clipboard on the desktop.
+    // Hands the list to the platform's share, or to the clipboard where it has none.
     Q_INVOKABLE void share();
+    // The visitor's position, for the rows' distances (the favourites screen sets it while shown).
+    Q_INVOKABLE void setFix(double latitude, double longitude);
+    Q_INVOKABLE void clearFix();
     // Rows whose note holds every word of the query at a word start: [{row, name, note, section}].
     Q_INVOKABLE QVariantList notesMatching(const QString &query) const;
     Q_INVOKABLE void acknowledgeProblem();
@@ -110,6 +122,7 @@ signals:
     void canUndoChanged();
     void problemChanged();
     void committedChanged();
+    void busyChanged();
     // A short confirmation for the visitor ("Added to favourites").
     void confirmation(const QString &text);
 
@@ -118,7 +131,9 @@ private:
     {
         bool available = true;
         QString name, address, phone;
+        std::optional<GeoPoint> at;
     };
+    void distancesChanged();
     int groupRank(const QString &kind) const;
     int insertionRow(const QString &kind) const;
     void changed();
@@ -140,11 +155,13 @@ private:
     QString m_movedAside;
     int m_revision = 0;
     int m_committed = 0;
+    int m_pending = 0;
     bool m_loaded = false;
     bool m_recovering = false;
     quint64 m_generation = 0;
     std::shared_ptr<class QTemporaryDir> m_temporary;
     // The records an area screen opened from a favourite picks its area from, one per file: they
     // outlive the screen, which the stack may build again from its data after the list has changed.
+    std::optional<GeoPoint> m_fix;
     mutable QHash<QString, class CatalogueRecords *> m_areaRecords;
 };

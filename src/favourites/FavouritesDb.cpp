@@ -233,9 +233,8 @@ bool FavouritesDb::insert(const Favourite &f)
     QSqlQuery query(db(m_connection));
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO favourite (file, key, kind, name, address, "
                                  "phone, note, position) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant &value :
-         {text(f.file), text(f.key), text(f.kind), text(f.name), text(f.address), text(f.phone),
-          text(f.note), QVariant(f.position)})
+    for (const QVariant &value : {text(f.file), text(f.key), text(f.kind), text(f.name), text(f.address),
+                                  text(f.phone), text(f.note), QVariant(f.position)})
         query.addBindValue(value);
     if (query.exec())
         return true;
