@@ -563,6 +563,90 @@
         <source>Toque numa frase para ouvi-la em português</source>
         <translation>Tap a phrase to hear it in Portuguese</translation>
     </message>
+    <message id="FAVORITOS">
+        <source>Favoritos</source>
+        <translation>Favourites</translation>
+    </message>
+    <message id="ACESSO_FAVORITAR">
+        <source>Adicionar aos favoritos</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message id="ACESSO_DESFAVORITAR">
+        <source>Remover dos favoritos</source>
+        <translation>Remove from favourites</translation>
+    </message>
+    <message id="FAVORITO_ADICIONADO">
+        <source>Adicionado aos favoritos</source>
+        <translation>Added to favourites</translation>
+    </message>
+    <message id="FAVORITO_REMOVIDO">
+        <source>Removido dos favoritos</source>
+        <translation>Removed from favourites</translation>
+    </message>
+    <message id="FAVORITOS_VAZIO">
+        <source>Você ainda não tem favoritos. Toque na estrela ☆ de um atrativo, roteiro, hotel, restaurante, telefone ou frase para guardá-lo aqui.</source>
+        <translation>You have no favourites yet. Tap the star ☆ on an attraction, route, hotel, restaurant, phone number or phrase to keep it here.</translation>
+    </message>
+    <message id="FAVORITOS_COMPARTILHAR">
+        <source>Compartilhar minha lista</source>
+        <translation>Share my list</translation>
+    </message>
+    <message id="FAVORITOS_COPIADO">
+        <source>Lista copiada</source>
+        <translation>List copied</translation>
+    </message>
+    <message id="FAVORITOS_LISTA_TITULO">
+        <source>Meus favoritos em Valmira</source>
+        <translation>My favourites in Valmira</translation>
+    </message>
+    <message id="FAVORITOS_INDISPONIVEL">
+        <source>não está mais disponível</source>
+        <translation>no longer available</translation>
+    </message>
+    <message id="FAVORITOS_NOTA">
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message id="FAVORITOS_NOTA_CAMPO">
+        <source>Adicionar uma nota</source>
+        <translation>Add a note</translation>
+    </message>
+    <message id="FAVORITOS_REMOVER">
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="FAVORITOS_DESFAZER">
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="FAVORITOS_REMOVIDO_AVISO">
+        <source>%1 removido</source>
+        <translation>%1 removed</translation>
+    </message>
+    <message id="FAVORITOS_MOVER">
+        <source>Arraste para reordenar</source>
+        <translation>Drag to reorder</translation>
+    </message>
+    <message id="FAVORITOS_SUBIR">
+        <source>Mover para cima</source>
+        <translation>Move up</translation>
+    </message>
+    <message id="FAVORITOS_DESCER">
+        <source>Mover para baixo</source>
+        <translation>Move down</translation>
+    </message>
+    <message id="FAVORITOS_ARQUIVO_PROBLEMA">
+        <source>Não foi possível ler sua lista de favoritos salva. Ela foi guardada à parte e os novos favoritos serão salvos normalmente.</source>
+        <translation>Your saved list of favourites could not be read. It was set aside, and new favourites are saved as usual.</translation>
+    </message>
+    <message id="FAVORITOS_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="FAVORITOS_NOTAS_BUSCA">
+        <source>Notas dos favoritos</source>
+        <translation>Favourites' notes</translation>
+    </message>
     <message id="CATS_ROTULO">
         <source>Atendimento gratuito ao turista, com mapas, informações e ajuda em vários idiomas.</source>
         <translation>Free help for visitors: maps, information and assistance in several languages.</translation>

@@ -563,6 +563,90 @@
         <source>Toque numa frase para ouvi-la em português</source>
         <translation>Toque una frase para oírla en portugués</translation>
     </message>
+    <message id="FAVORITOS">
+        <source>Favoritos</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message id="ACESSO_FAVORITAR">
+        <source>Adicionar aos favoritos</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message id="ACESSO_DESFAVORITAR">
+        <source>Remover dos favoritos</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message id="FAVORITO_ADICIONADO">
+        <source>Adicionado aos favoritos</source>
+        <translation>Añadido a favoritos</translation>
+    </message>
+    <message id="FAVORITO_REMOVIDO">
+        <source>Removido dos favoritos</source>
+        <translation>Quitado de favoritos</translation>
+    </message>
+    <message id="FAVORITOS_VAZIO">
+        <source>Você ainda não tem favoritos. Toque na estrela ☆ de um atrativo, roteiro, hotel, restaurante, telefone ou frase para guardá-lo aqui.</source>
+        <translation>Todavía no tienes favoritos. Toca la estrella ☆ de un atractivo, ruta, hotel, restaurante, teléfono o frase para guardarlo aquí.</translation>
+    </message>
+    <message id="FAVORITOS_COMPARTILHAR">
+        <source>Compartilhar minha lista</source>
+        <translation>Compartir mi lista</translation>
+    </message>
+    <message id="FAVORITOS_COPIADO">
+        <source>Lista copiada</source>
+        <translation>Lista copiada</translation>
+    </message>
+    <message id="FAVORITOS_LISTA_TITULO">
+        <source>Meus favoritos em Valmira</source>
+        <translation>Mis favoritos en Valmira</translation>
+    </message>
+    <message id="FAVORITOS_INDISPONIVEL">
+        <source>não está mais disponível</source>
+        <translation>ya no está disponible</translation>
+    </message>
+    <message id="FAVORITOS_NOTA">
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="FAVORITOS_NOTA_CAMPO">
+        <source>Adicionar uma nota</source>
+        <translation>Añadir una nota</translation>
+    </message>
+    <message id="FAVORITOS_REMOVER">
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+    <message id="FAVORITOS_DESFAZER">
+        <source>Desfazer</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="FAVORITOS_REMOVIDO_AVISO">
+        <source>%1 removido</source>
+        <translation>%1 quitado</translation>
+    </message>
+    <message id="FAVORITOS_MOVER">
+        <source>Arraste para reordenar</source>
+        <translation>Arrastra para reordenar</translation>
+    </message>
+    <message id="FAVORITOS_SUBIR">
+        <source>Mover para cima</source>
+        <translation>Subir</translation>
+    </message>
+    <message id="FAVORITOS_DESCER">
+        <source>Mover para baixo</source>
+        <translation>Bajar</translation>
+    </message>
+    <message id="FAVORITOS_ARQUIVO_PROBLEMA">
+        <source>Não foi possível ler sua lista de favoritos salva. Ela foi guardada à parte e os novos favoritos serão salvos normalmente.</source>
+        <translation>No se pudo leer tu lista de favoritos guardada. Se apartó y los nuevos favoritos se guardan como siempre.</translation>
+    </message>
+    <message id="FAVORITOS_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="FAVORITOS_NOTAS_BUSCA">
+        <source>Notas dos favoritos</source>
+        <translation>Notas de favoritos</translation>
+    </message>
     <message id="CATS_ROTULO">
         <source>Atendimento gratuito ao turista, com mapas, informações e ajuda em vários idiomas.</source>
         <translation>Atención gratuita al turista: mapas, información y ayuda en varios idiomas.</translation>

@@ -563,6 +563,90 @@
         <source>Toque numa frase para ouvi-la em português</source>
         <translation>Toque numa frase para ouvi-la em português</translation>
     </message>
+    <message id="FAVORITOS">
+        <source>Favoritos</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message id="ACESSO_FAVORITAR">
+        <source>Adicionar aos favoritos</source>
+        <translation>Adicionar aos favoritos</translation>
+    </message>
+    <message id="ACESSO_DESFAVORITAR">
+        <source>Remover dos favoritos</source>
+        <translation>Remover dos favoritos</translation>
+    </message>
+    <message id="FAVORITO_ADICIONADO">
+        <source>Adicionado aos favoritos</source>
+        <translation>Adicionado aos favoritos</translation>
+    </message>
+    <message id="FAVORITO_REMOVIDO">
+        <source>Removido dos favoritos</source>
+        <translation>Removido dos favoritos</translation>
+    </message>
+    <message id="FAVORITOS_VAZIO">
+        <source>Você ainda não tem favoritos. Toque na estrela ☆ de um atrativo, roteiro, hotel, restaurante, telefone ou frase para guardá-lo aqui.</source>
+        <translation>Você ainda não tem favoritos. Toque na estrela ☆ de um atrativo, roteiro, hotel, restaurante, telefone ou frase para guardá-lo aqui.</translation>
+    </message>
+    <message id="FAVORITOS_COMPARTILHAR">
+        <source>Compartilhar minha lista</source>
+        <translation>Compartilhar minha lista</translation>
+    </message>
+    <message id="FAVORITOS_COPIADO">
+        <source>Lista copiada</source>
+        <translation>Lista copiada</translation>
+    </message>
+    <message id="FAVORITOS_LISTA_TITULO">
+        <source>Meus favoritos em Valmira</source>
+        <translation>Meus favoritos em Valmira</translation>
+    </message>
+    <message id="FAVORITOS_INDISPONIVEL">
+        <source>não está mais disponível</source>
+        <translation>não está mais disponível</translation>
+    </message>
+    <message id="FAVORITOS_NOTA">
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="FAVORITOS_NOTA_CAMPO">
+        <source>Adicionar uma nota</source>
+        <translation>Adicionar uma nota</translation>
+    </message>
+    <message id="FAVORITOS_REMOVER">
+        <source>Remover</source>
+        <translation>Remover</translation>
+    </message>
+    <message id="FAVORITOS_DESFAZER">
+        <source>Desfazer</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message id="FAVORITOS_REMOVIDO_AVISO">
+        <source>%1 removido</source>
+        <translation>%1 removido</translation>
+    </message>
+    <message id="FAVORITOS_MOVER">
+        <source>Arraste para reordenar</source>
+        <translation>Arraste para reordenar</translation>
+    </message>
+    <message id="FAVORITOS_SUBIR">
+        <source>Mover para cima</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message id="FAVORITOS_DESCER">
+        <source>Mover para baixo</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message id="FAVORITOS_ARQUIVO_PROBLEMA">
+        <source>Não foi possível ler sua lista de favoritos salva. Ela foi guardada à parte e os novos favoritos serão salvos normalmente.</source>
+        <translation>Não foi possível ler sua lista de favoritos salva. Ela foi guardada à parte e os novos favoritos serão salvos normalmente.</translation>
+    </message>
+    <message id="FAVORITOS_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="FAVORITOS_NOTAS_BUSCA">
+        <source>Notas dos favoritos</source>
+        <translation>Notas dos favoritos</translation>
+    </message>
     <message id="CATS_ROTULO">
         <source>Atendimento gratuito ao turista, com mapas, informações e ajuda em vários idiomas.</source>
         <translation>Atendimento gratuito ao turista, com mapas, informações e ajuda em vários idiomas.</translation>

@@ -9,6 +9,7 @@ PKGS=(cmake g++ make pkg-config clang-format git
   qml6-module-qtquick qml6-module-qtwebengine qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-shapes qml6-module-qtquick-templates qml6-module-qtwebview
   qml6-module-qtpositioning qml6-module-qtmultimedia qml6-module-qttest
+  libqt6sql6-sqlite
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs
   qt6-image-formats-plugins libqt6svg6 qt6-webview-plugins libqt6positioning6-plugins gstreamer1.0-plugins-good
   libgl1-mesa-dri xvfb xauth fonts-dejavu-core python3)

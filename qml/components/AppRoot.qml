@@ -48,6 +48,11 @@ Item {
         }
     }
 
+    FavouritesNotice {
+        anchors.fill: parent
+        z: 50
+    }
+
     Item {
         id: stage
         objectName: "stage"

@@ -4,6 +4,7 @@ import Orlavia
 // The car rental firms of one district; a tap on the phone dials its dial form.
 DirectoryRegionItemList {
     groupField: "bairro"
+    catalogueFile: "dao/aluguelCarros.xml"
     fields: [
         { name: "nome", style: "titulo" },
         { name: "endereco", caption: "ROTULO_ENDERECO" },

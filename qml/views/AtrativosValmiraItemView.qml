@@ -7,6 +7,7 @@ GuideItemPage {
     id: view
     record: screenData && screenData.item ? screenData.item : ({})
     fallbackTitle: qsTrId("ATRATIVOS_VALMIRA")
+    favouriteFile: "dao/atrativosValmira.xml"
     sections: [
         { name: "endereco", heading: "ROTULO_ENDERECO" },
         { name: "bairro", heading: "ROTULO_BAIRRO" },

@@ -111,7 +111,7 @@ Screen {
         x: 2 * Theme.margin
         y: fieldFrame.y + fieldFrame.height + (leftOut.visible ? leftOut.height : 0) + 24
         width: view.width - 4 * Theme.margin
-        visible: busca.results.count === 0
+        visible: busca.results.count === 0 && view.noteHits.length === 0
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textSecondary
         text: busca.noMatch ? qsTrId("BUSCA_NADA").arg(searchField.text.trim().substring(0, 60))
@@ -131,10 +131,19 @@ Screen {
         text: visible ? qsTrId("BUSCA_FORA").arg(busca.leftOut.length) : ""
     }
 
+    // The visitor's own notes on their favourites come first.
+    FavouriteNoteHits {
+        id: noteHits
+        anchors.top: leftOut.visible ? leftOut.bottom : fieldFrame.bottom
+        anchors.topMargin: view.noteHits.length > 0 ? 8 : 0
+        width: view.width
+        hits: view.noteHits.slice(0, 3)
+    }
+
     ListView {
         id: myList
         objectName: "myList"
-        anchors.top: leftOut.visible ? leftOut.bottom : fieldFrame.bottom
+        anchors.top: noteHits.bottom
         anchors.topMargin: 8
         anchors.bottom: parent.bottom
         width: view.width
@@ -248,6 +257,8 @@ Screen {
     }
 
     DirectoryScrollBar { flickable: myList }
+
+    readonly property var noteHits: Favourites.revision >= 0 ? Favourites.notesMatching(searchField.text) : []
 
     onCreationComplete: {
         searchField.forceActiveFocus()

@@ -196,7 +196,8 @@ Screen {
         executeSound(xmlData.records.text(index, "audio"))
         // the Portuguese phrase, and the pronunciation written for the app's language
         const item = xmlData.records.item(index)
-        openPopup(textOf(item, "pt_BR", "frase"), textOf(item, Orlavia.locale, "fonetica"))
+        openPopup(textOf(item, "pt_BR", "frase"), textOf(item, Orlavia.locale, "fonetica"),
+                  { id: view.idOf(item), frase: textOf(item, Orlavia.locale, "frase") })
     }
 
     function executeSound(path: string) {
@@ -204,10 +205,11 @@ Screen {
             Orlavia.playSound(path)
     }
 
-    function openPopup(phrase: string, pronunciation: string) {
+    function openPopup(phrase: string, pronunciation: string, record: var) {
         if (popup)
             return
-        popup = popupComponent.createObject(Orlavia.stage, { phrase: phrase, pronunciation: pronunciation })
+        popup = popupComponent.createObject(Orlavia.stage, { phrase: phrase, pronunciation: pronunciation,
+                                                             record: record })
     }
 
     function closePopup() {
@@ -223,5 +225,10 @@ Screen {
     function textOf(item: var, locale: string, field: string): string {
         const record = item ? item[locale] : undefined
         return record && typeof record[field] === "string" ? record[field] : ""
+    }
+
+    // The file's own id of an entry, for its favourite star.
+    function idOf(entry: var): string {
+        return entry && entry.id !== undefined ? String(entry.id) : ""
     }
 }

@@ -84,6 +84,39 @@ Screen {
         }
     }
 
+    // The visitor's favourites, one tap away: below "Near me", alike.
+    AbstractButton {
+        id: bt_favoritos
+        objectName: "bt_favoritos"
+        anchors.top: bt_perto.bottom
+        anchors.right: parent.right
+        anchors.topMargin: 12
+        anchors.rightMargin: 14
+        width: 52
+        height: 52
+        z: 5
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("FAVORITOS")
+        Accessible.onPressAction: clicked()
+        onClicked: Orlavia.push("FavoritosView")
+        background: Rectangle {
+            radius: width / 2
+            color: bt_favoritos.down ? Theme.accent : Qt.rgba(0x2E / 255, 0x01 / 255, 0x02 / 255, 0.85)
+            border.color: Theme.accent
+            border.width: 2
+        }
+        contentItem: Item {
+            Image {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                source: Orlavia.asset("assets/img/icons/appbar.star.png")
+                sourceSize.width: 56
+                sourceSize.height: 56
+            }
+        }
+    }
+
     LeftPaneMenu {
         id: left_pane_menu
         objectName: "left_pane_menu"

@@ -13,6 +13,7 @@ Rectangle {
     property string busca: qsTrId("BUSCA")
     property string pertoDeMim: qsTrId("PERTO_DE_MIM")
     property string atualizarConteudo: qsTrId("ATUALIZAR_CONTEUDO")
+    property string favoritos: qsTrId("FAVORITOS")
     color: "#1E0001"
 
     Rectangle {
@@ -60,7 +61,8 @@ Rectangle {
             { name: menu.ajudaTuristas, icon: "assets/img/icons/appbar.information.circle.png" },
             { name: menu.busca, icon: "assets/img/icons/appbar.magnify.png" },
             { name: menu.pertoDeMim, icon: "assets/img/icons/appbar.location.round.png" },
-            { name: menu.atualizarConteudo, icon: "assets/img/icons/appbar.calendar.day.png" }
+            { name: menu.atualizarConteudo, icon: "assets/img/icons/appbar.calendar.day.png" },
+            { name: menu.favoritos, icon: "assets/img/icons/appbar.star.png" }
         ]
         // Below the entries: a tap there selects none, and closes the menu all the same.
         MouseArea {
@@ -140,7 +142,8 @@ Rectangle {
         else if (index === 5) {
             Orlavia.updates.checkNow() // the menu stays open: progress and result show below
             return
-        }
+        } else if (index === 6)
+            Orlavia.push("FavoritosView")
         closeRequested()
     }
 }

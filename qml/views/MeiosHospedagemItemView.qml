@@ -4,6 +4,7 @@ import Orlavia
 // The lodgings of one area; a tap on the phone hands its display form to the call confirmation.
 DirectoryRegionItemList {
     groupField: "setor"
+    catalogueFile: "dao/meiosHospedagem.xml"
     fields: [
         { name: "nome", style: "titulo" },
         { name: "endereco", caption: "ROTULO_ENDERECO" },

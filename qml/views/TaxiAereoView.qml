@@ -9,6 +9,7 @@ DirectoryList {
     rowDelegate: Component {
         TaxiAereoRow {
             highlighted: index === view.highlightedRow
+            catalogueFile: view.catalogue
         }
     }
 }

@@ -114,6 +114,7 @@ Screen {
             required servico
             required telefone
             objectName: "row_" + index
+            record: ({ id: view.idOf(xmlData.records.item(index)), servico: servico, telefone: telefone })
             onTapped: view.makePhoneCall(index)
         }
     }
@@ -139,5 +140,10 @@ Screen {
         const url = call.dialUrl(commit)
         if (url !== "")
             Orlavia.openURL(url)
+    }
+
+    // The file's own id of an entry, for its favourite star.
+    function idOf(entry: var): string {
+        return entry && entry.id !== undefined ? String(entry.id) : ""
     }
 }

@@ -155,6 +155,15 @@ public:
     virtual int delay(int ms) const { return ms; }
 };
 
+// Handing a text to the visitor's other apps: the system's share sheet where the platform has one,
+// otherwise the clipboard. True when a share sheet took it, false when it was copied.
+class TextSharing
+{
+public:
+    virtual ~TextSharing() = default;
+    virtual bool share(const QString &text) = 0;
+};
+
 struct Platform
 {
     UrlOpener *urlOpener = nullptr;
@@ -164,4 +173,5 @@ struct Platform
     QNetworkAccessManager *network = nullptr;
     DeviceFacts *device = nullptr;
     Timers *timers = nullptr; // null: every wait as written
+    TextSharing *sharing = nullptr; // null: the clipboard (ClipboardSharing)
 };

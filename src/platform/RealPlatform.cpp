@@ -1,6 +1,7 @@
 #include "platform/RealPlatform.h"
 
 #include <QAudioOutput>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGeoPositionInfoSource>
@@ -16,6 +17,13 @@
 void SystemUrlOpener::open(const QUrl &url, const QString &)
 {
     QDesktopServices::openUrl(url);
+}
+
+bool ClipboardSharing::share(const QString &text)
+{
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        application->clipboard()->setText(text);
+    return false;
 }
 
 namespace {

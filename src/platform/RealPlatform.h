@@ -9,6 +9,13 @@ class QGeoPositionInfoSource;
 class QMediaPlayer;
 class QAudioOutput;
 
+// The desktop's way to share: the text goes to the clipboard.
+class ClipboardSharing : public TextSharing
+{
+public:
+    bool share(const QString &text) override;
+};
+
 class SystemUrlOpener : public UrlOpener
 {
 public:

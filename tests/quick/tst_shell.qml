@@ -106,7 +106,7 @@ TestCase {
         app.tap("menuIcon")
         tryVerify(function() { return application.x === app.screen.menuWidth }, 2000)
         const list = app.findIn(app.find("left_pane_menu"), "list")
-        const last = app.find("menuEntry_5")  // the last entry: the content update
+        const last = app.find("menuEntry_6")  // the last entry: the favourites
         const below = Fakes.mapRect(last, list)
         verify(below.y + below.height + 40 < list.height, "room below the entries")
         app.tap(list, list.width / 2, below.y + below.height + 30)

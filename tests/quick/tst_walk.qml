@@ -30,6 +30,7 @@ TestCase {
     property var reached: ({})
     property var recent: []
     property int furthestStop: 0
+    property int starTaps: 0        // taps on a favourite's star
 
     // mulberry32: the same choices on every machine for one seed.
     function random() {
@@ -270,6 +271,8 @@ TestCase {
             settle()
             if (tapped !== "")
                 learn(tapped, app.screenName)
+            if (tapped.indexOf("favouriteStar") >= 0)
+                ++starTaps
             feedPositions()
             furthestStop = Math.max(furthestStop, Orlavia.step)
             check(i, warnings)
@@ -282,6 +285,7 @@ TestCase {
         })
         // The positions the fakes supply take the visitor through the tour's check-ins.
         verify(furthestStop >= 2, "the tour never got past its first stop")
+        verify(starTaps > 0, "no favourite's star tapped")
         verify(missing.length === 0, "not reached in " + steps + " steps (seed " + seed + "): " + missing.join(", "))
     }
 }

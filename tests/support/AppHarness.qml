@@ -49,6 +49,9 @@ QtObject {
         Fakes.dpi = o.dpi || 160
         Orlavia.reset()
         Orlavia.packageRoot = o.packageRoot || ""
+        // Every start with an empty favourites file of its own, never the user's.
+        Favourites.openTemporary()
+        testCase.tryVerify(function() { return Favourites.loaded }, 5000)
         // Build settings for this run, e.g. { contentHost: server.origin } for a server of the test's own.
         const settings = o.settings || {}
         for (const name in settings)
@@ -174,6 +177,7 @@ QtObject {
             path: path.slice(0, depth),
             locale: Orlavia.locale,
             fonts: fonts,
+            favourites: Favourites.snapshot(),
             fields: { step: Orlavia.step, busOrigem: Orlavia.busOrigem, busDestino: Orlavia.busDestino,
                       busData: Orlavia.busData, currencyToConvertFrom: Orlavia.currencyToConvertFrom,
                       currencyToConvertTo: Orlavia.currencyToConvertTo,
@@ -202,6 +206,7 @@ QtObject {
             Orlavia.setFontSize(name, where.fonts[name])
         for (const field in where.fields)
             Orlavia[field] = where.fields[field]
+        Favourites.restore(where.favourites)
         const last = reopen ? where.path.length - 1 : where.path.length
         for (let i = depth; i < last; ++i)
             push(where.path[i].name, where.path[i].data)
@@ -238,6 +243,7 @@ QtObject {
             menu: find("application") ? find("application").x : 0,
             locale: Orlavia.locale,
             fonts: fonts,
+            favourites: Favourites.snapshot().map(function (f) { return f.file + " " + f.key }),
             fields: [Orlavia.step, Orlavia.busOrigem, Orlavia.busDestino, Orlavia.currencyToConvertFrom,
                      Orlavia.currencyToConvertTo, Orlavia.amountToConvertFrom],
             texts: Fakes.visibleTexts(window, true)

@@ -29,6 +29,14 @@ int s_warningCount = 0;
 void (*s_installWarningWatch)() = nullptr;
 } // namespace
 
+bool FakeSharing::share(const QString &text)
+{
+    shared.append(text);
+    if (changed)
+        changed();
+    return sheet;
+}
+
 void FakeUrlOpener::open(const QUrl &url, const QString &windowName)
 {
     opened.append(
@@ -140,6 +148,7 @@ Fakes::Fakes(QObject *parent)
 {
     s_fakes = this;
     m_urls.changed = [this] { emit changed(); };
+    m_sharing.changed = [this] { emit changed(); };
     m_network.setCache(NetworkCache::make(m_cacheDir.filePath(QStringLiteral("answers")),
                                           NetworkCache::answerBytes, &m_network));
 }
@@ -202,6 +211,7 @@ Platform Fakes::platform()
     p.device = &m_device;
     p.network = &m_network;
     p.timers = &m_timers;
+    p.sharing = &m_sharing;
     return p;
 }
 
@@ -305,6 +315,8 @@ void Fakes::reset()
 {
     FakeWebView::outcome = QStringLiteral("loaded");
     m_urls.opened.clear();
+    m_sharing.shared.clear();
+    m_sharing.sheet = false;
     for (const auto &view : std::as_const(m_webViews.views))
         delete view.data();
     m_webViews.views.clear();

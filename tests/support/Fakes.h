@@ -21,6 +21,15 @@ public:
     std::function<void()> changed;
 };
 
+class FakeSharing : public TextSharing
+{
+public:
+    bool share(const QString &text) override;
+    QStringList shared;
+    bool sheet = false; // whether the platform has a share sheet
+    std::function<void()> changed;
+};
+
 class FakeWebView : public EmbeddedWebView
 {
     Q_OBJECT
@@ -102,6 +111,10 @@ class Fakes : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QVariantList openedUrls READ openedUrls NOTIFY changed)
+    // Every text handed to the platform's share (the clipboard on the desktop), and whether the
+    // platform offers a share sheet (false: the text is copied).
+    Q_PROPERTY(QStringList sharedTexts READ sharedTexts NOTIFY changed)
+    Q_PROPERTY(bool shareSheet READ shareSheet WRITE setShareSheet NOTIFY changed)
     Q_PROPERTY(QString lastUrl READ lastUrl NOTIFY changed)
     Q_PROPERTY(QVariantList webViews READ webViews NOTIFY changed)
     Q_PROPERTY(QVariantList liveWebViews READ liveWebViews NOTIFY changed)
@@ -131,6 +144,13 @@ public:
     Platform platform();
 
     QVariantList openedUrls() const { return m_urls.opened; }
+    QStringList sharedTexts() const { return m_sharing.shared; }
+    bool shareSheet() const { return m_sharing.sheet; }
+    void setShareSheet(bool sheet)
+    {
+        m_sharing.sheet = sheet;
+        emit changed();
+    }
     QString lastUrl() const;
     QVariantList webViews() const;
     QVariantList liveWebViews() const;
@@ -240,6 +260,7 @@ signals:
 
 private:
     FakeUrlOpener m_urls;
+    FakeSharing m_sharing;
     FakeWebViewService m_webViews;
     FakeLocationService m_location;
     FakeAudioPlayer m_audio;

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
+#include <QStandardPaths>
 #include <QtQuickTest>
 
 #include "Fakes.h"
@@ -46,6 +47,8 @@ public slots:
     void applicationAvailable()
     {
         Fakes::setWarningWatch(watchQmlWarnings);
+        // Whatever the app writes to its data folder goes to a test folder instead.
+        QStandardPaths::setTestModeEnabled(true);
         m_fakes = new Fakes(this);
         m_app = new Orlavia(m_fakes->platform(), this);
     }

@@ -41,6 +41,7 @@ ICONS = {
     "appbar.list.png": ("menu", 96, 1.0),
     "appbar.speaker.png": ("volume-high", 96, 1.0),
     "appbar.magnify.png": ("magnify", 96, 1.0),
+    "appbar.star.png": ("star", 96, 1.0),
     # drawn in the middle of a 60 px red circle: keep the cross well inside it
     "appbar.close.png": ("close", 76, 0.75),
     "appbar.checked.png": ("check-circle", 96, 1.0),

@@ -11,6 +11,7 @@ Item {
     property string pronunciation: ""
     property real stageWidth: 0
     property real stageHeight: 0
+    property var record: null  // for its favourite star
     signal panelTapped()
     signal closeTapped()
 
@@ -66,6 +67,19 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: popup.panelTapped()
+        }
+
+        // Drawn in stage pixels like the rest of the panel.
+        FavouriteStar {
+            id: star
+            objectName: "favouriteStar"
+            x: 8
+            y: 8
+            width: 88
+            height: 88
+            glyphSize: 60
+            file: "dao/frasesUteis.xml"
+            record: popup.record
         }
 
         PopupText {

@@ -9,6 +9,8 @@ Rectangle {
     objectName: "block"
     property string discagem: ""
     property var lines: []
+    property string catalogueFile: ""
+    property var record: null  // for its favourite star
     readonly property bool dials: discagem !== ""
 
     height: group.height + 28
@@ -36,7 +38,7 @@ Rectangle {
         objectName: "lines"
         x: 16
         y: 14
-        width: block.width - 32 - (block.dials ? phoneIcon.width + 8 : 0)
+        width: block.width - 32 - (block.dials ? phoneIcon.width + 8 : 0) - (star.visible ? star.width : 0)
         spacing: 10
 
         Repeater {
@@ -68,6 +70,15 @@ Rectangle {
                 }
             }
         }
+    }
+
+    FavouriteStar {
+        id: star
+        anchors.right: block.dials ? phoneIcon.left : parent.right
+        anchors.rightMargin: block.dials ? 4 : 8
+        y: 4
+        file: block.catalogueFile
+        record: block.catalogueFile !== "" ? block.record : null
     }
 
     Image {

@@ -11,6 +11,7 @@ Item {
     required property int index
     property bool highlighted: false  // the record a search led to
     property var fields: []
+    property string catalogueFile: ""  // where the record comes from, for its favourite star
 
     width: ListView.view ? ListView.view.width : 0
     height: card.height + 12
@@ -38,12 +39,21 @@ Item {
             border.width: 2
         }
 
+        FavouriteStar {
+            id: star
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 4
+            file: row.catalogueFile
+            record: row.catalogueFile !== "" ? row.record : null
+        }
+
         Column {
             id: conteudo
             objectName: "conteudo"
             x: 16
             y: 14
-            width: card.width - 32
+            width: card.width - 32 - (star.visible ? star.width : 0)
             spacing: 6
 
             // One line per entry, each bound to the row's record: a row handed another record shows

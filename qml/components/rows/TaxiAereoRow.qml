@@ -9,6 +9,7 @@ Item {
     required property var record   // the model's whole record
     required property int index
     property bool highlighted: false  // the record a search led to
+    property string catalogueFile: ""
     readonly property var phoneLines: record ? Diretorio.linhasTaxiAereo(record.telefones) : []
     readonly property string site: record && typeof record.site === "string" ? record.site : ""
 
@@ -26,11 +27,20 @@ Item {
         border.color: row.highlighted ? Theme.accent : Theme.cardBorder
         border.width: row.highlighted ? 2 : 1
 
+        FavouriteStar {
+            id: star
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 4
+            file: row.catalogueFile
+            record: row.catalogueFile !== "" ? row.record : null
+        }
+
         Column {
             id: column
             x: 16
             y: 14
-            width: card.width - 32
+            width: card.width - 32 - (star.visible ? star.width : 0)
             spacing: 8
 
             AppText {

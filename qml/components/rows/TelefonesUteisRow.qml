@@ -6,6 +6,7 @@ Item {
     id: row
     property string servico: ""
     property string telefone: ""
+    property var record: null  // for its favourite star
     signal tapped()
 
     Accessible.role: Accessible.Button
@@ -41,8 +42,8 @@ Item {
         id: texts
         anchors.left: badge.right
         anchors.leftMargin: 14
-        anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.right: star.left
+        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
         AppText {
@@ -73,5 +74,15 @@ Item {
         id: area
         anchors.fill: parent
         onClicked: row.tapped()
+    }
+
+    // Above the row's own tap area.
+    FavouriteStar {
+        id: star
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        file: "dao/telefonesUteis.xml"
+        record: row.record
     }
 }

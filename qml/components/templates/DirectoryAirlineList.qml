@@ -36,7 +36,9 @@ Screen {
                 width: Qt.binding(function() { return conteudo.width }),
                 discagem: records.text(i, "discagem"),
                 lines: Diretorio.linhasCompanhia(record),
-                highlighted: i === view.highlightedRow
+                highlighted: i === view.highlightedRow,
+                catalogueFile: view.catalogue,
+                record: Object.assign({ id: records.item(i).id }, record)
             })
         }
         followHighlight = highlightedRow >= 0

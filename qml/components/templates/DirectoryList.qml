@@ -38,6 +38,7 @@ Screen {
         id: defaultRow
         DirectoryRow {
             fields: view.fields
+            catalogueFile: view.catalogue
             highlighted: index === view.highlightedRow
         }
     }

@@ -11,6 +11,7 @@ Screen {
     title: screenData && screenData.region !== undefined ? String(screenData.region) : ""
 
     property string groupField: ""
+    property string catalogueFile: ""
     property var fields: []
     readonly property CatalogueRecords records: areaRecords
     readonly property alias xmlResultData: areaRecords.list
@@ -28,6 +29,7 @@ Screen {
         model: view.records
         delegate: DirectoryRow {
             fields: view.fields
+            catalogueFile: view.catalogueFile
             highlighted: index === view.highlightedRow
         }
         bottomMargin: 12

@@ -19,6 +19,8 @@ Screen {
     // The page's text waits for its photo (or shows at once without one) when true.
     property bool waitForPhoto: false
     property string scrollerName: "scroller"
+    // The record's catalogue file, for its favourite star (empty: one of the route files).
+    property string favouriteFile: ""
     property bool shown: !waitForPhoto
 
     GuideLoadingIndicator {
@@ -69,11 +71,25 @@ Screen {
                 topPadding: 18
                 spacing: 14
 
-                AppText {
-                    objectName: "titulo"
+                Item {
                     width: parent.width
-                    text: view.textOf(view.record.titulo)
-                    styleName: "heading"
+                    height: Math.max(titulo.height, star.height)
+                    AppText {
+                        id: titulo
+                        objectName: "titulo"
+                        width: parent.width - (star.visible ? star.width + 8 : 0)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: view.textOf(view.record.titulo)
+                        styleName: "heading"
+                    }
+                    FavouriteStar {
+                        id: star
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyphSize: 34
+                        file: view.favouriteFile
+                        record: view.record
+                    }
                 }
                 Rectangle {
                     width: 56

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import Orlavia
+
+// The star that keeps a record among the favourites: filled while it is one. A tap adds or removes
+// it at once; the app says so briefly (see FavouritesNotice). `file` is the record's catalogue file
+// (empty on a route page: the record is looked up in the route files).
+AbstractButton {
+    id: star
+    objectName: "favouriteStar"
+    property string file: ""
+    property var record: null
+    property real glyphSize: 28
+    readonly property var identity: record ? Favourites.identify(file, record) : ({})
+    readonly property bool known: identity.key !== undefined
+    readonly property bool saved: Favourites.revision >= 0 && known
+                                  && Favourites.contains(identity.file, identity.key)
+
+    implicitWidth: 44
+    implicitHeight: 44
+    visible: known
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.checkable: true
+    Accessible.checked: saved
+    Accessible.name: saved ? qsTrId("ACESSO_DESFAVORITAR") : qsTrId("ACESSO_FAVORITAR")
+    Accessible.onPressAction: if (enabled) clicked()
+    onClicked: Favourites.toggle(file, record)
+
+    background: Item {}
+    contentItem: Text {
+        text: star.saved ? "★" : "☆"
+        color: star.saved || star.down ? Theme.accent : Theme.textSecondary
+        font.pixelSize: star.glyphSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,215 @@
+import QtQuick
+import Orlavia
+
+// A row of the favourites screen: the handle that drags it among the rows of its kind, the name (or
+// the saved name of a place that left the guide), its address, its distance when the visitor's
+// position is known, the visitor's one-line note, and the cross that removes it. A sideways swipe of
+// the row removes it as well; a tap opens its place.
+Item {
+    id: row
+    required property int index
+    required property string file
+    required property string key
+    required property string name
+    required property string address
+    required property string phone
+    required property string note
+    required property string kind
+    required property bool available
+    required property string distanceText
+
+    signal openRequested()
+    signal removeRequested()
+    // The handle was dragged over the row at `to`.
+    signal moveRequested(int to)
+
+    objectName: "favourite_" + index
+    width: ListView.view ? ListView.view.width : 300
+    height: Math.max(76, texts.height + 24)
+
+    z: handle.pressed ? 10 : 0
+
+    Item {
+        id: body
+        width: row.width
+        height: row.height
+        Behavior on x { enabled: !swipe.active; NumberAnimation { duration: 120 } }
+
+        Rectangle {
+            anchors.fill: parent
+            color: handle.pressed ? Theme.cardSolid : openArea.pressed ? "#33FFFFFF" : "transparent"
+            border.color: handle.pressed ? Theme.accent : "transparent"
+        }
+
+        MouseArea {
+            id: openArea
+            objectName: "openFavourite"
+            anchors.fill: parent
+            enabled: row.available
+            Accessible.role: Accessible.Button
+            Accessible.name: row.name
+            Accessible.onPressAction: if (enabled) clicked(null)
+            onClicked: row.openRequested()
+        }
+
+        // Hold and drag to move the row among those of its kind.
+        // The row follows the finger; let go over another row of its kind, it takes that row's place.
+        MouseArea {
+            id: handle
+            objectName: "dragHandle"
+            width: 44
+            height: parent.height
+            preventStealing: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("FAVORITOS_MOVER")
+            property real startY: 0
+            onPressed: function (mouse) { startY = mapToItem(row, mouse.x, mouse.y).y }
+            onPositionChanged: function (mouse) {
+                if (pressed)
+                    body.y = mapToItem(row, mouse.x, mouse.y).y - startY
+            }
+            onReleased: {
+                const list = row.ListView.view
+                const carried = Math.abs(body.y) > 8
+                const centre = body.mapToItem(list ? list.contentItem : row, 0, body.height / 2).y
+                body.y = 0
+                const to = list && carried ? list.indexAt(10, centre) : -1
+                if (to >= 0 && to !== Favourites.rowOf(row.file, row.key))
+                    row.moveRequested(to)
+            }
+            onCanceled: body.y = 0
+            Text {
+                anchors.centerIn: parent
+                text: "≡"
+                color: handle.pressed ? Theme.accent : Theme.textSecondary
+                font.pixelSize: 26
+            }
+        }
+
+        Column {
+            id: texts
+            x: 48
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.width - x - removeButton.width - 4
+            spacing: 3
+            Item {
+                width: parent.width
+                height: nameText.height
+                AppText {
+                    id: nameText
+                    objectName: "favouriteName"
+                    width: parent.width - (distance.visible ? distance.width + 10 : 0)
+                    styleName: "titulo"
+                    text: row.name
+                    opacity: row.available ? 1 : 0.6
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    id: distance
+                    objectName: "distance"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.topMargin: 2
+                    visible: text !== ""
+                    styleName: "caption"
+                    color: Theme.accent
+                    text: row.distanceText
+                }
+            }
+            AppText {
+                objectName: "unavailable"
+                visible: !row.available
+                width: parent.width
+                styleName: "caption"
+                color: Theme.accent
+                text: qsTrId("FAVORITOS_INDISPONIVEL")
+            }
+            AppText {
+                objectName: "favouriteAddress"
+                visible: row.available && text !== ""
+                width: parent.width
+                styleName: "caption"
+                color: Theme.textSecondary
+                text: row.address !== "" ? row.address : row.phone
+                elide: Text.ElideRight
+            }
+            Item {
+                width: parent.width
+                height: noteInput.implicitHeight + 8
+                TextInput {
+                    id: noteInput
+                    objectName: "noteField"
+                    y: 4
+                    width: parent.width
+                    text: row.note
+                    color: Theme.accent
+                    font.pixelSize: Orlavia.styles.caption
+                    font.italic: true
+                    maximumLength: 200
+                    clip: true
+                    selectByMouse: true
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: qsTrId("FAVORITOS_NOTA_CAMPO")
+                    onEditingFinished: Favourites.setNote(Favourites.rowOf(row.file, row.key), text)
+                    Keys.onReturnPressed: focus = false
+                    Keys.onEnterPressed: focus = false
+                }
+                Text {
+                    anchors.fill: noteInput
+                    visible: noteInput.text === "" && !noteInput.activeFocus
+                    text: "✎ " + qsTrId("FAVORITOS_NOTA_CAMPO")
+                    color: Theme.textSecondary
+                    opacity: 0.7
+                    font.pixelSize: Orlavia.styles.caption
+                    font.italic: true
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        MouseArea {
+            id: removeButton
+            objectName: "removeFavourite"
+            anchors.right: parent.right
+            width: 48
+            height: parent.height
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("FAVORITOS_REMOVER") + ", " + row.name
+            Accessible.onPressAction: if (enabled) clicked(null)
+            onClicked: row.removeRequested()
+            Text {
+                anchors.centerIn: parent
+                text: "✕"
+                color: removeButton.pressed ? Theme.accent : Theme.textSecondary
+                font.pixelSize: 20
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            x: 16
+            width: row.width - 16
+            height: 1
+            color: Theme.white
+            opacity: 0.12
+        }
+    }
+
+    // A sideways swipe of a third of the width removes the row.
+    DragHandler {
+        id: swipe
+        objectName: "swipe"
+        target: body
+        yAxis.enabled: false
+        xAxis.minimum: -row.width
+        xAxis.maximum: row.width
+        onActiveChanged: {
+            if (active)
+                return
+            if (Math.abs(body.x) > row.width / 3)
+                row.removeRequested()
+            body.x = 0
+        }
+    }
+}

@@ -1,0 +1,157 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orlavia
+
+// The visitor's favourites, grouped by kind in the order they arranged them: the handle drags a row
+// within its group, a swipe or the cross removes it (with undo for a while), the line below the name
+// is the visitor's note, and a tap opens the place as the search does. While the visitor's position
+// is known each place with a position shows how far it is. "Share my list" hands the whole list over
+// as text.
+Screen {
+    id: view
+    title: qsTrId("FAVORITOS")
+
+    // The row removed last, named in the undo bar until it goes.
+    property string removedName: ""
+
+    LocationWatch {
+        id: watch
+        objectName: "watch"
+        shown: Orlavia.stack ? Orlavia.stack.currentItem === view : true
+        onPositionChanged: view.followFix()
+        onStatusChanged: view.followFix()
+    }
+
+    function followFix() {
+        if (watch.status === LocationWatch.Fixed)
+            Favourites.setFix(watch.latitude, watch.longitude)
+        else
+            Favourites.clearFix()
+    }
+
+    onInitialize: watch.source = Orlavia.createLocationSource(view)
+    Component.onDestruction: Favourites.clearFix()
+
+    AppButton {
+        id: shareButton
+        objectName: "shareList"
+        x: Theme.margin
+        y: Theme.margin
+        width: view.width - 2 * Theme.margin
+        height: visible ? 48 : 0
+        visible: Favourites.count > 0
+        styleName: "greenButton"
+        text: qsTrId("FAVORITOS_COMPARTILHAR")
+        onClicked: Favourites.share()
+    }
+
+    Column {
+        id: emptyState
+        objectName: "emptyState"
+        visible: Favourites.loaded && Favourites.count === 0
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -view.height / 10
+        width: view.width - 6 * Theme.margin
+        spacing: 18
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "☆"
+            color: Theme.accent
+            font.pixelSize: 96
+        }
+        AppText {
+            objectName: "emptyText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            styleName: "body"
+            color: Theme.textSecondary
+            text: qsTrId("FAVORITOS_VAZIO")
+        }
+    }
+
+    FavouriteSections { id: sections }
+
+    ListView {
+        id: myList
+        objectName: "myList"
+        anchors.top: shareButton.bottom
+        anchors.topMargin: shareButton.visible ? 8 : 0
+        anchors.bottom: undoBar.top
+        width: view.width
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        bottomMargin: 12
+        model: Favourites
+        // Each kind's rows under the kind's name.
+        section.property: "section"
+        section.delegate: sections.header
+        delegate: FavouriteRow {
+            onOpenRequested: {
+                // Not inside the row's handler: what it opens replaces this screen.
+                openLater.row = Favourites.rowOf(file, key)
+                openLater.start()
+            }
+            onRemoveRequested: view.remove(Favourites.rowOf(file, key), name)
+            onMoveRequested: function (to) { Favourites.move(Favourites.rowOf(file, key), to) }
+        }
+    }
+
+    DirectoryScrollBar { flickable: myList }
+
+    Rectangle {
+        id: undoBar
+        objectName: "undoBar"
+        readonly property bool shown: Favourites.canUndo && undoTimer.running
+        anchors.bottom: parent.bottom
+        width: view.width
+        height: shown ? 60 : 0
+        visible: shown
+        color: Theme.backgroundDeep
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.accent
+            opacity: 0.5
+        }
+        AppText {
+            objectName: "undoText"
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - undoButton.width - 50
+            elide: Text.ElideRight
+            styleName: "label"
+            text: qsTrId("FAVORITOS_REMOVIDO_AVISO").arg(view.removedName)
+        }
+        AppButton {
+            id: undoButton
+            objectName: "undo"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 130
+            height: 42
+            styleName: "grey"
+            text: qsTrId("FAVORITOS_DESFAZER")
+            onClicked: {
+                undoTimer.stop()
+                Favourites.undo()
+            }
+        }
+    }
+    Timer {
+        id: undoTimer
+        interval: Orlavia.delay(6000)
+    }
+    Timer {
+        id: openLater
+        property int row: -1
+        interval: 0
+        onTriggered: Favourites.open(row)
+    }
+
+    function remove(index: int, name: string) {
+        removedName = name
+        Favourites.remove(index)
+        undoTimer.restart()
+    }
+}
