@@ -29,7 +29,11 @@ Screen {
             Favourites.clearFix()
     }
 
-    onInitialize: watch.source = Orlavia.createLocationSource(view)
+    onInitialize: {
+        watch.source = Orlavia.createLocationSource(view)
+        // Names, addresses and phones as the files have them now (a content update may have come).
+        Favourites.refresh()
+    }
     Component.onDestruction: Favourites.clearFix()
 
     AppButton {

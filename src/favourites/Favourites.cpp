@@ -524,10 +524,14 @@ void Favourites::refresh()
         return;
     const QList<Favourite> list = m_list;
     const QString locale = currentLocale();
-    const QString root = packagePath(QString());
+    // Each file where the app reads it now: an installed content update, else the package.
+    QHash<QString, QString> paths;
+    for (const Favourite &f : list)
+        if (!paths.contains(f.file))
+            paths.insert(f.file, packagePath(f.file));
     const quint64 generation = ++m_generation;
     QPointer<Favourites> self(this);
-    QThreadPool::globalInstance()->start([self, list, locale, root, generation] {
+    QThreadPool::globalInstance()->start([self, list, locale, paths, generation] {
         QHash<QString, QHash<QString, Details>> byFile;
         QHash<QString, Resolved> resolved;
         for (const Favourite &f : list) {
@@ -537,7 +541,7 @@ void Favourites::refresh()
             if (!byFile.contains(f.file)) {
                 QHash<QString, Details> &rows = byFile[f.file];
                 const Catalogue::RecordsPtr records
-                    = Catalogue::load(root + f.file, refreshQueryOf(*source, locale));
+                    = Catalogue::load(paths.value(f.file), refreshQueryOf(*source, locale));
                 for (const Catalogue::Row &row : records->rows)
                     rows.insert(keyOfRow(*records, row, *source),
                                 detailsOf(Catalogue::record(*records, row), *source));
@@ -581,9 +585,10 @@ QVariant Favourites::target(int row) const
     if (!source)
         return QVariantMap();
     // Opened exactly as the search opens its results: through a result of the search's own index.
-    const QString root = packagePath(QString());
-    const auto index
-        = Busca::indexFor(currentLocale(), [root](const QString &relative) { return root + relative; });
+    Orlavia *app = Orlavia::instance();
+    if (!app)
+        return QVariantMap();
+    const auto index = Busca::indexFor(currentLocale(), Busca::paths(*app));
     const Catalogue::RecordsPtr &records = index->records(sourceIndex);
     int recordRow = -1;
     for (int i = 0; i < int(records->rows.size()) && recordRow < 0; ++i)

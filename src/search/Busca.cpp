@@ -95,6 +95,15 @@ std::shared_ptr<const Index> Busca::indexFor(const QString &locale,
     return index;
 }
 
+std::function<QString(const QString &)> Busca::paths(const Services &app)
+{
+    const QString root = app.packagePath(QString());
+    QHash<QString, QString> files;
+    for (const Search::Source &source : Search::sources())
+        files.insert(source.file, app.packagePath(source.file));
+    return [root, files](const QString &relative) { return files.value(relative, root + relative); };
+}
+
 void Busca::load()
 {
     if (m_locale.isEmpty())
@@ -102,14 +111,7 @@ void Busca::load()
     Services *app = m_services ? m_services : Services::of(this);
     if (!app)
         return;
-    // The package root as it is now: a test that changes it gets an index of its own. Each file is
-    // read where the app reads it (an installed content update, else the package); the update's
-    // folder in the root makes the index of new content an index of its own.
-    const QString root = app->packagePath(QString());
-    QHash<QString, QString> files;
-    for (const Search::Source &source : Search::sources())
-        files.insert(source.file, app->packagePath(source.file));
-    auto path = [root, files](const QString &relative) { return files.value(relative, root + relative); };
+    auto path = paths(*app);
     const quint64 generation = ++m_generation;
     const QString locale = m_locale;
     QPointer<Busca> self(this);

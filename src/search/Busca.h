@@ -49,6 +49,10 @@ public:
     // before for the same locale and files). Catalogues left out are logged the first time.
     static std::shared_ptr<const Search::Index> indexFor(const QString &locale,
                                                          const std::function<QString(const QString &)> &path);
+    // Where the app reads each searchable file now (an installed content update, else the package),
+    // for indexFor. The package root as it is now is part of the index's key: a test that changes it
+    // gets an index of its own, and the update's folder in the root gives new content its own.
+    static std::function<QString(const QString &)> paths(const Services &app);
     // Above this many documents a query runs on a worker.
     static constexpr size_t directLimit = 20000;
 

@@ -118,10 +118,49 @@ TestCase {
         compare(germanEmbassyPhone(), newPhone)
     }
 
-    // The favourite of the changed record stays attached to it: the favourites are not on this
-    // branch yet; this is their place.
+    // A favourite kept before an update stays attached to its record after it: still available,
+    // with the new phone, still starred on the row, and it opens the row with the new number.
     function test_favouriteOfTheChangedRecordStays() {
-        skip("favourites: star the German embassy before the update, check the star and the favourites list after it")
+        start("pt_BR")
+        compare(germanEmbassyPhone(), oldPhone)
+        const list = app.find("myList")
+        let row = null
+        for (let i = 0; i < list.count && !row; ++i)
+            if (list.model.get(i).titulo === "Embaixada da Alemanha")
+                row = list.itemAtIndex(i)
+        const star = app.findIn(row, "favouriteStar")
+        tryVerify(function () { return star.visible && star.known }, 5000, "the row's star")
+        app.tap(star)
+        tryCompare(star, "saved", true)
+        compare(Favourites.count, 1)
+        const key = Favourites.get(0).key
+        tryCompare(Favourites.get(0), "phone", oldPhone, 5000)
+        app.back()
+        app.waitForScreen("HomeView")
+
+        Orlavia.updates.folder = freshFolder()
+        app.tap(openMenu())
+        tryCompare(Orlavia.updates, "state", ContentUpdates.Installed, 10000)
+        app.tap("menuEntry_0")
+        app.waitForScreen("HomeView")
+
+        // The list follows the new content when it opens.
+        app.tap("bt_favoritos")
+        app.waitForScreen("FavoritosView")
+        tryVerify(function () { return Favourites.get(0).phone === newPhone }, 5000, "the new phone")
+        compare(Favourites.count, 1)
+        compare(Favourites.get(0).key, key)
+        compare(Favourites.get(0).name, "Embaixada da Alemanha")
+        verify(Favourites.get(0).available, "still available")
+        verify(Favourites.open(0))
+        const view = app.waitForScreen("EmbaixadasView")
+        tryVerify(function () {
+            const stars = app.findAll("favouriteStar").filter(function (s) { return s.visible && s.saved })
+            return stars.length === 1
+        }, 5000, "the row is starred")
+        app.back()
+        app.back()
+        compare(germanEmbassyPhone(), newPhone)
     }
 
     function test_contentLineAndFailure_data() {

@@ -84,6 +84,7 @@ TestCase {
         { tag: "CurrenciesView", data: { id: 0 } },
         { tag: "LinhasOnibusView", data: { index: 0 } },
         { tag: "LinhasOnibusTypeSelectionView", noRows: true },
+        { tag: "FavoritosView", noRows: true },
         { tag: "LinhasOnibusItemView" },
         { tag: "LinhasOnibusViewAll", data: { id: 1 } },
         { tag: "OnibusExecutivoView", data: { index: 1 } },
