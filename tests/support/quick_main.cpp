@@ -6,6 +6,7 @@
 
 #include "Fakes.h"
 #include "app/Orlavia.h"
+#include "app/Startup.h"
 #include "net/NetworkCache.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
@@ -46,6 +47,7 @@ public slots:
     void applicationAvailable()
     {
         Fakes::setWarningWatch(watchQmlWarnings);
+        Startup::keepFreedMemoryReturned(); // as the app's allocator does
         m_fakes = new Fakes(this);
         m_app = new Orlavia(m_fakes->platform(), this);
     }
