@@ -9,7 +9,7 @@ import Orlavia
 // leaving the window decodes it again.
 Image {
     id: picture
-    // The packaged file, as for Orlavia.asset ("assets/img/x.jpg").
+    // The packaged file, by its path in the package, as Orlavia.asset takes it.
     property string file
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
