@@ -9,7 +9,7 @@ Item {
     readonly property bool actionBarVisible: false
     readonly property string assetsPath: "assets/img/icons/"
 
-    // The language screen's picture, at the same size: already decoded, shared.
+    // The language screen's picture, at the same size.
     CoverPicture {
         objectName: "background"
         anchors.fill: parent

@@ -3,8 +3,7 @@ import QtQuick.Window as Win
 import Orlavia
 
 // A picture that covers its area, cropped to keep its proportions, decoded off the interface thread
-// once at the window's size (at the screen's outside a window): what it covers, and the same for
-// every screen that shows the same picture so, which therefore share one decode. The size is taken
+// once at the window's size (at the screen's outside a window): what it covers. The size is taken
 // once, when the picture is complete in its window, so neither the layout settling nor its screen
 // leaving the window decodes it again.
 Image {
@@ -13,6 +12,9 @@ Image {
     property string file
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
+    // Not kept in the picture cache once no screen shows it: at a phone's size it would fit there and
+    // push out the smaller pictures (online lists' thumbnails) that the cache keeps for a return.
+    cache: false
 
     Component.onCompleted: {
         const inWindow = Win.Window.window !== null && Win.Window.width > 0 && Win.Window.height > 0
