@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window as Win
 import Orlavia
 
 // The home screen's tile grid, a screen used as a part of the home screen (its action bar hidden).
@@ -10,15 +9,11 @@ Item {
     readonly property bool actionBarVisible: false
     readonly property string assetsPath: "assets/img/icons/"
 
-    Image {
+    // The language screen's picture, at the same size.
+    CoverPicture {
         objectName: "background"
         anchors.fill: parent
-        source: Orlavia.asset("assets/img/background.jpg")
-        fillMode: Image.PreserveAspectCrop
-        // The language screen's picture, at the same size: already decoded, shared.
-        sourceSize.width: Win.Screen.width
-        sourceSize.height: Win.Screen.height
-        asynchronous: true
+        file: "assets/img/background.jpg"
     }
 
     Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Orlavia
 
 // The home screen: four tiles and a slide-out side menu that the action bar's menu icon toggles.
@@ -20,7 +20,7 @@ Screen {
     }
 
     // The search, one tap away: a round button in the corner, over the picture, moving nothing.
-    AbstractButton {
+    T.AbstractButton {
         id: bt_busca
         objectName: "bt_busca"
         anchors.top: parent.top
@@ -52,7 +52,7 @@ Screen {
     }
 
     // What is near, one tap away: below the search, alike.
-    AbstractButton {
+    T.AbstractButton {
         id: bt_perto
         objectName: "bt_perto"
         anchors.top: bt_busca.bottom

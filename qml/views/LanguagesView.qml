@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window as Win
 import Orlavia
 
 // The first screen: the visitor picks one of the three languages.
@@ -8,15 +7,11 @@ Screen {
     title: "Languages View"
     actionBarVisible: false
 
-    Image {
+    // Decoded behind the splash.
+    CoverPicture {
         objectName: "background"
         anchors.fill: parent
-        source: Orlavia.asset("assets/img/background.jpg")
-        fillMode: Image.PreserveAspectCrop
-        // Decoded once, at the screen's size, off the interface thread, behind the splash.
-        sourceSize.width: Win.Screen.width
-        sourceSize.height: Win.Screen.height
-        asynchronous: true
+        file: "assets/img/background.jpg"
     }
     Rectangle {
         anchors.fill: parent

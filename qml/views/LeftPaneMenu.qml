@@ -35,8 +35,10 @@ Rectangle {
             width: 434 * 0.2
             height: 612 * 0.2
             source: Orlavia.asset("assets/img/logo_lusca.svg")
+            // As the home screen's logo (size and fill), so the picture it has decoded is shared.
             sourceSize.width: 434
             sourceSize.height: 612
+            fillMode: Image.PreserveAspectFit
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

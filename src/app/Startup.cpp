@@ -5,6 +5,9 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Startup {
 
@@ -25,8 +28,16 @@ void usePackagedPlugins()
 
 } // namespace
 
+void keepFreedMemoryReturned()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // a fixed threshold: glibc no longer raises it
+#endif
+}
+
 void beforeApplication()
 {
+    keepFreedMemoryReturned();
     // Chromium refuses to run as root without this; the app's users are not root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -9,4 +9,11 @@ namespace Startup {
 // The web engine itself loads only with the first map.
 void beforeApplication();
 
+// The allocator's policy for a long run (called by beforeApplication): a block of 128 kB or more
+// has a mapping of its own, given back to the system when freed. glibc's default raises that
+// threshold, up to 32 MB, each time such a block is freed, after which the large blocks of a walk
+// through the app (files read, parses, decoded pictures) come from the per-thread arenas, where
+// what is freed stays resident.
+void keepFreedMemoryReturned();
+
 } // namespace Startup

@@ -68,10 +68,11 @@ TestCase {
         tryCompare(logo, "status", Image.Ready)
         const background = app.findAll("background").filter(function (b) { return b.visible })
         verify(background.length > 0)
+        // The background at the window's size (what it covers), whatever the screen's.
         for (const b of background) {
-            compare(b.sourceSize, Qt.size(Screen.width, Screen.height))
+            compare(b.sourceSize, Qt.size(app.window.width, app.window.height))
             tryCompare(b, "status", Image.Ready)
-            verify(b.implicitWidth <= Math.max(Screen.width, Screen.height) * Screen.devicePixelRatio * 2)
+            verify(b.implicitWidth <= Math.max(app.window.width, app.window.height) * Screen.devicePixelRatio * 2)
         }
         app.grab(Fakes.shotsDir + "/logo_" + data.screen + "_480x800.png")
     }

@@ -26,6 +26,9 @@ TestCase {
     property int seed: Number(Fakes.env("ORLAVIA_WALK_SEED")) || 20140612
     property int steps: Number(Fakes.env("ORLAVIA_WALK_STEPS")) || 9000
     property int state: 0
+    // ORLAVIA_WALK_MEMORY set: the walk starts at the home screen and returns to it at the end, and
+    // logs the resident memory at both (bench/memory_walk reads the line).
+    readonly property bool memoryMode: Fakes.env("ORLAVIA_WALK_MEMORY") !== ""
     property var outcomes: ({})     // control key -> the screen its last tap led to
     property var reached: ({})
     property var recent: []
@@ -248,6 +251,26 @@ TestCase {
             fail("web view " + live[0].url + " live over " + app.screenName + " after " + context(stepIndex))
     }
 
+    // Back to the home screen from wherever the walk is, as the visitor would: popups closed, the
+    // back key, Portuguese on the language screen, the side menu closed; then the discarded screens'
+    // time to go. The resident memory there, in kB.
+    function residentAtHome() {
+        for (let i = 0; i < 100 && app.screenName !== "HomeView"; ++i) {
+            if (Orlavia.callOverlay)
+                Orlavia.closePopup()
+            else if (app.screenName === "LanguagesView")
+                app.chooseLanguage("pt_BR")
+            else
+                Orlavia.backButton()
+            settle()
+        }
+        compare(app.screenName, "HomeView", "back home")
+        app.screen.closeMenu()
+        wait(1500)
+        settle()
+        return Fakes.residentKb()
+    }
+
     function test_walk() {
         Fakes.watchQmlWarnings()
         state = seed
@@ -262,6 +285,7 @@ TestCase {
         reached = {}
         recent = []
         app.start({ width: 480, height: 800 })
+        const homeBefore = memoryMode ? residentAtHome() : 0
         const warnings = Fakes.qmlWarningCount()
         check(0, warnings)
         markReached()
@@ -278,6 +302,9 @@ TestCase {
             check(i, warnings)
             markReached()
         }
+        if (memoryMode)
+            console.log("walk memory: home before " + homeBefore + " kB, home after " + residentAtHome()
+                        + " kB, peak " + Fakes.residentKb(true) + " kB")
         console.log("walk of seed " + seed + ": " + steps + " steps, tour step reached " + furthestStop
                     + ", screens seen " + JSON.stringify(visits))
         const missing = Fakes.viewNames().filter(function (v) {

@@ -899,3 +899,17 @@ void Fakes::settle(QQuickWindow *window) const
     if (window && QQuickTest::qIsPolishScheduled(window))
         QQuickTest::qWaitForPolish(window, 1000);
 }
+
+double Fakes::residentKb(bool peak) const
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray field = peak ? "VmHWM:" : "VmRSS:";
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}

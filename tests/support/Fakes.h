@@ -254,6 +254,8 @@ public:
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
     // The names of the app's view files ("HomeView"), from its resources.
     Q_INVOKABLE QStringList viewNames() const;
+    // The process's resident memory now and at its peak, in kB ("VmRSS", "VmHWM"; 0 where unknown).
+    Q_INVOKABLE double residentKb(bool peak = false) const;
 
 signals:
     void changed();

@@ -7,6 +7,7 @@
 
 #include "Fakes.h"
 #include "app/Orlavia.h"
+#include "app/Startup.h"
 #include "net/NetworkCache.h"
 
 Q_IMPORT_QML_PLUGIN(OrlaviaPlugin)
@@ -49,6 +50,7 @@ public slots:
         Fakes::setWarningWatch(watchQmlWarnings);
         // Whatever the app writes to its data folder goes to a test folder instead.
         QStandardPaths::setTestModeEnabled(true);
+        Startup::keepFreedMemoryReturned(); // as the app's allocator does
         m_fakes = new Fakes(this);
         m_app = new Orlavia(m_fakes->platform(), this);
     }

@@ -115,7 +115,7 @@ def background_svg():
 
 def main():
     img = mk.render(background_svg(), W, H)
-    mk.save_jpeg(img, os.path.join(mk.IMG, "background.jpg"), 84)
+    mk.save_jpeg(img, os.path.join(mk.IMG, "background.jpg"), 84, progressive=False)
     print("background: 1 picture")
 
 

@@ -55,13 +55,15 @@ def save_png(img, path):
     img.save(path, "PNG", optimize=True)
 
 
-def save_jpeg(img, path, quality=84):
+def save_jpeg(img, path, quality=84, progressive=True):
+    """Progressive by default; the start-up pictures are baseline (progressive=False): a baseline file
+    decodes in about a third of the time and without a buffer of the whole image's coefficients."""
     ensure_dir(path)
     if img.mode != "RGB":
         bg = Image.new("RGB", img.size, (0, 0, 0))
         bg.paste(img, mask=img.split()[3] if img.mode == "RGBA" else None)
         img = bg
-    img.save(path, "JPEG", quality=quality, optimize=True, progressive=True,
+    img.save(path, "JPEG", quality=quality, optimize=True, progressive=progressive,
              subsampling="4:2:0")
 
 

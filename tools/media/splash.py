@@ -103,7 +103,7 @@ def splash_svg(w, h):
 def main():
     for (w, h) in SIZES:
         img = mk.render(splash_svg(w, h), w, h)
-        mk.save_jpeg(img, os.path.join(mk.IMG, "splash", "splash_screen_orlavia_%dx%d.jpg" % (w, h)), 88)
+        mk.save_jpeg(img, os.path.join(mk.IMG, "splash", "splash_screen_orlavia_%dx%d.jpg" % (w, h)), 88, progressive=False)
     print("splash: %d pictures" % len(SIZES))
 
 
