@@ -85,7 +85,7 @@ Screen {
     }
 
     // The visitor's favourites, one tap away: below "Near me", alike.
-    AbstractButton {
+    T.AbstractButton {
         id: bt_favoritos
         objectName: "bt_favoritos"
         anchors.top: bt_perto.bottom

@@ -45,10 +45,18 @@ QStringList FavouritesDb::schemaV1()
             QStringLiteral("PRAGMA user_version = 1")};
 }
 
-bool FavouritesDb::exec(const QString &sql)
+bool FavouritesDb::exec(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(db(m_connection));
-    if (query.exec(sql))
+    bool done = false;
+    if (values.isEmpty()) {
+        done = query.exec(sql);
+    } else if (query.prepare(sql)) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        done = query.exec();
+    }
+    if (done)
         return true;
     m_lastError = query.lastError().text();
     return false;
@@ -274,29 +282,15 @@ bool FavouritesDb::put(const Favourite &f)
 bool FavouritesDb::remove(const QString &file, const QString &key)
 {
     return transaction([&] {
-        QSqlQuery query(db(m_connection));
-        query.prepare(QStringLiteral("DELETE FROM favourite WHERE file = ? AND key = ?"));
-        query.addBindValue(file);
-        query.addBindValue(key);
-        if (query.exec())
-            return true;
-        m_lastError = query.lastError().text();
-        return false;
+        return exec(QStringLiteral("DELETE FROM favourite WHERE file = ? AND key = ?"), {file, key});
     });
 }
 
 bool FavouritesDb::setNote(const QString &file, const QString &key, const QString &note)
 {
     return transaction([&] {
-        QSqlQuery query(db(m_connection));
-        query.prepare(QStringLiteral("UPDATE favourite SET note = ? WHERE file = ? AND key = ?"));
-        query.addBindValue(text(note));
-        query.addBindValue(file);
-        query.addBindValue(key);
-        if (query.exec())
-            return true;
-        m_lastError = query.lastError().text();
-        return false;
+        return exec(QStringLiteral("UPDATE favourite SET note = ? WHERE file = ? AND key = ?"),
+                    {text(note), file, key});
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 struct Favourite
 {
@@ -71,7 +72,8 @@ private:
     bool tryOpen(const QString &path, const QString &connectOptions, int maxPageCount);
     bool migrate();
     bool insert(const Favourite &favourite);
-    bool exec(const QString &sql);
+    // One statement; values, when given, are bound to its placeholders in order.
+    bool exec(const QString &sql, const QVariantList &values = {});
     template<typename F> bool transaction(F &&body);
 
     QString m_path;
