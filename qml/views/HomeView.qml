@@ -19,101 +19,60 @@ Screen {
         parentView: view
     }
 
-    // The search, one tap away: a round button in the corner, over the picture, moving nothing.
-    T.AbstractButton {
-        id: bt_busca
-        objectName: "bt_busca"
+    // A round button in the corner, over the picture, moving nothing.
+    component CornerButton: T.AbstractButton {
+        id: corner
+        required property string iconFile
+        width: 52
+        height: 52
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: clicked()
+        background: Rectangle {
+            radius: width / 2
+            color: corner.down ? Theme.accent : Qt.rgba(0x2E / 255, 0x01 / 255, 0x02 / 255, 0.85)
+            border.color: Theme.accent
+            border.width: 2
+        }
+        contentItem: Item {
+            Image {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                source: Orlavia.asset("assets/img/icons/" + corner.iconFile)
+                sourceSize.width: 56
+                sourceSize.height: 56
+            }
+        }
+    }
+
+    // The search, what is near and the visitor's favourites, one tap away.
+    Column {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 14
-        width: 52
-        height: 52
+        spacing: 12
         z: 5
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTrId("BUSCA")
-        Accessible.onPressAction: clicked()
-        onClicked: Orlavia.push("BuscaView")
-        background: Rectangle {
-            radius: width / 2
-            color: bt_busca.down ? Theme.accent : Qt.rgba(0x2E / 255, 0x01 / 255, 0x02 / 255, 0.85)
-            border.color: Theme.accent
-            border.width: 2
-        }
-        contentItem: Item {
-            Image {
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                source: Orlavia.asset("assets/img/icons/appbar.magnify.png")
-                sourceSize.width: 56
-                sourceSize.height: 56
-            }
-        }
-    }
 
-    // What is near, one tap away: below the search, alike.
-    T.AbstractButton {
-        id: bt_perto
-        objectName: "bt_perto"
-        anchors.top: bt_busca.bottom
-        anchors.right: parent.right
-        anchors.topMargin: 12
-        anchors.rightMargin: 14
-        width: 52
-        height: 52
-        z: 5
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTrId("PERTO_DE_MIM")
-        Accessible.onPressAction: clicked()
-        onClicked: Orlavia.push("PertoDeMimView")
-        background: Rectangle {
-            radius: width / 2
-            color: bt_perto.down ? Theme.accent : Qt.rgba(0x2E / 255, 0x01 / 255, 0x02 / 255, 0.85)
-            border.color: Theme.accent
-            border.width: 2
+        CornerButton {
+            id: bt_busca
+            objectName: "bt_busca"
+            iconFile: "appbar.magnify.png"
+            Accessible.name: qsTrId("BUSCA")
+            onClicked: Orlavia.push("BuscaView")
         }
-        contentItem: Item {
-            Image {
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                source: Orlavia.asset("assets/img/icons/appbar.location.round.png")
-                sourceSize.width: 56
-                sourceSize.height: 56
-            }
+        CornerButton {
+            id: bt_perto
+            objectName: "bt_perto"
+            iconFile: "appbar.location.round.png"
+            Accessible.name: qsTrId("PERTO_DE_MIM")
+            onClicked: Orlavia.push("PertoDeMimView")
         }
-    }
-
-    // The visitor's favourites, one tap away: below "Near me", alike.
-    T.AbstractButton {
-        id: bt_favoritos
-        objectName: "bt_favoritos"
-        anchors.top: bt_perto.bottom
-        anchors.right: parent.right
-        anchors.topMargin: 12
-        anchors.rightMargin: 14
-        width: 52
-        height: 52
-        z: 5
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTrId("FAVORITOS")
-        Accessible.onPressAction: clicked()
-        onClicked: Orlavia.push("FavoritosView")
-        background: Rectangle {
-            radius: width / 2
-            color: bt_favoritos.down ? Theme.accent : Qt.rgba(0x2E / 255, 0x01 / 255, 0x02 / 255, 0.85)
-            border.color: Theme.accent
-            border.width: 2
-        }
-        contentItem: Item {
-            Image {
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                source: Orlavia.asset("assets/img/icons/appbar.star.png")
-                sourceSize.width: 56
-                sourceSize.height: 56
-            }
+        CornerButton {
+            id: bt_favoritos
+            objectName: "bt_favoritos"
+            iconFile: "appbar.star.png"
+            Accessible.name: qsTrId("FAVORITOS")
+            onClicked: Orlavia.push("FavoritosView")
         }
     }
 
