@@ -47,7 +47,12 @@ TestCase {
     // A control's key on its screen: its objectName, or else its type and where it stands (in its
     // list's content when it is in one), so that it is the same control whatever the language and
     // wherever the list is scrolled.
-    function keyOf(screen, item) {
+    // On the tour's screens the key carries the tour's step too: each stop's check-in, next button
+    // and row is a control never tried, as it is to the visitor, and the walk goes on through the tour
+    // rather than treating the second stop's check-in as the first one's, already known.
+    function keyOf(where, item) {
+        const screen = where.indexOf("VisitaGuiada") === 0 && chrome.indexOf(item.objectName) < 0
+                ? where + "#" + Orlavia.step : where
         if (item.objectName !== "")
             return screen + "|" + item.objectName
         const type = Fakes.controlName(item).split("/")[0]
