@@ -124,6 +124,12 @@ QVariantMap CatalogueRecords::item(int row) const
     return Catalogue::entry(rows()[size_t(row)]);
 }
 
+const Catalogue::Row *CatalogueRecords::rowAt(int row) const
+{
+    const std::vector<Catalogue::Row> &all = rows();
+    return m_records && row >= 0 && size_t(row) < all.size() ? &all[size_t(row)] : nullptr;
+}
+
 void CatalogueRecords::selectArea(CatalogueRecords *source, const QString &field, const QString &value)
 {
     if (!source || !source->m_records) {

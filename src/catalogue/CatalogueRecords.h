@@ -37,6 +37,8 @@ public:
     // Replaces the rows; a view sees the records arrive in their order.
     void setRecords(Catalogue::RecordsPtr records);
     Catalogue::RecordsPtr store() const { return m_records; }
+    // The file's row behind a position, or null outside the list.
+    const Catalogue::Row *rowAt(int row) const;
     QVariantList list() const;
     QVariantList entries() const;
     QStringList areas() const;

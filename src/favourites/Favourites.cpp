@@ -356,6 +356,13 @@ QVariantMap Favourites::get(int row) const
     return map;
 }
 
+static QVariantMap identified(const Search::Source &source, const QString &key, const Details &d)
+{
+    return QVariantMap{{QStringLiteral("file"), source.file},    {QStringLiteral("key"), key},
+                       {QStringLiteral("kind"), source.section}, {QStringLiteral("name"), d.name},
+                       {QStringLiteral("address"), d.address},   {QStringLiteral("phone"), d.phone}};
+}
+
 QVariantMap Favourites::identify(const QString &file, const QVariant &value)
 {
     const QVariantMap record = Orlavia::plain(value).toMap();
@@ -370,14 +377,9 @@ QVariantMap Favourites::identify(const QString &file, const QVariant &value)
     }
     if (candidates.isEmpty() || record.isEmpty())
         return {};
-    auto result = [](const Search::Source &source, const QString &key, const Details &d) {
-        return QVariantMap{{QStringLiteral("file"), source.file},    {QStringLiteral("key"), key},
-                           {QStringLiteral("kind"), source.section}, {QStringLiteral("name"), d.name},
-                           {QStringLiteral("address"), d.address},   {QStringLiteral("phone"), d.phone}};
-    };
     const QString id = FavouriteKey::firstText(record, {QStringLiteral("id")});
     if (candidates.size() == 1 && !id.isEmpty())
-        return result(*candidates[0], id, detailsOf(record, *candidates[0]));
+        return identified(*candidates[0], id, detailsOf(record, *candidates[0]));
     // Without its id at hand the record is found in its file by name and address.
     const QString locale = currentLocale();
     for (const Search::Source *source : std::as_const(candidates)) {
@@ -390,13 +392,13 @@ QVariantMap Favourites::identify(const QString &file, const QVariant &value)
             const QVariantMap candidate = Catalogue::record(*records, row);
             const Details found = detailsOf(candidate, *source);
             if (found.name == wanted.name && found.address == wanted.address)
-                return result(*source, keyOfRow(*records, row, *source), wanted);
+                return identified(*source, keyOfRow(*records, row, *source), wanted);
         }
     }
     if (candidates.size() != 1)
         return {};
     const QString key = FavouriteKey::of(record, candidates[0]->nameFields);
-    return key.isEmpty() ? QVariantMap() : result(*candidates[0], key, detailsOf(record, *candidates[0]));
+    return key.isEmpty() ? QVariantMap() : identified(*candidates[0], key, detailsOf(record, *candidates[0]));
 }
 
 int Favourites::rowOf(const QString &file, const QString &key) const
@@ -412,9 +414,31 @@ bool Favourites::contains(const QString &file, const QString &key) const
     return m_ids.contains(file + QChar(0x1f) + key);
 }
 
+QVariantMap Favourites::identifyRow(const QString &file, CatalogueRecords *records, int row)
+{
+    const Search::Source *source = sourceOf(file);
+    const Catalogue::Row *at = records ? records->rowAt(row) : nullptr;
+    if (!source || !at)
+        return {};
+    // The row is the file's own: its id, or its name and address as the file has them.
+    const Catalogue::Records &all = *records->store();
+    const QString key = keyOfRow(all, *at, *source);
+    const Details details = detailsOf(Catalogue::record(all, *at), *source);
+    return key.isEmpty() ? QVariantMap() : identified(*source, key, details);
+}
+
 bool Favourites::toggle(const QString &file, const QVariant &record)
 {
-    const QVariantMap found = identify(file, record);
+    return toggleFound(identify(file, record));
+}
+
+bool Favourites::toggleRow(const QString &file, CatalogueRecords *records, int row)
+{
+    return toggleFound(identifyRow(file, records, row));
+}
+
+bool Favourites::toggleFound(const QVariantMap &found)
+{
     if (found.isEmpty())
         return false;
     Favourite f;

@@ -16,6 +16,7 @@
 #include "map/LinkPosition.h"
 
 class FavouritesWorker;
+class CatalogueRecords;
 
 class Favourites : public QAbstractListModel
 {
@@ -79,9 +80,13 @@ public:
 
     // {file, key} of a record shown by a screen; file may be empty for a route page (any route file).
     Q_INVOKABLE QVariantMap identify(const QString &file, const QVariant &record);
+    // The same for the record at a position of a list model of file: read from its row at once,
+    // where identify may have to look the record up in its file.
+    Q_INVOKABLE QVariantMap identifyRow(const QString &file, CatalogueRecords *records, int row);
     Q_INVOKABLE bool contains(const QString &file, const QString &key) const;
     // Adds or removes the record; returns whether it is a favourite now.
     Q_INVOKABLE bool toggle(const QString &file, const QVariant &record);
+    Q_INVOKABLE bool toggleRow(const QString &file, CatalogueRecords *records, int row);
     Q_INVOKABLE void remove(int row);
     Q_INVOKABLE void undo();
     // Moves a row within its group.
@@ -127,6 +132,8 @@ signals:
     void confirmation(const QString &text);
 
 private:
+    bool toggleFound(const QVariantMap &found);
+
     struct Resolved
     {
         bool available = true;

@@ -43,6 +43,11 @@ TestCase {
         app.start({ language: "en_US" })
         app.push(data.screen, { title: "List" })
         waitForStars()
+        // A star on a list model's row names its record from the row as the file lookup does.
+        for (const s of visibleStars()) {
+            if (s.inModel)
+                compare(s.identity.key, Favourites.identify(s.file, s.record).key, "row " + s.at)
+        }
         const star = visibleStars()[0]
         compare(star.Accessible.name, "Add to favourites")
         app.tap(star)

@@ -10,8 +10,14 @@ AbstractButton {
     objectName: "favouriteStar"
     property string file: ""
     property var record: null
+    // Where the record stands in a list model of file, when it does: the star reads it from its row
+    // there, and need not look the record up in the file.
+    property CatalogueRecords records: null
+    property int at: -1
     property real glyphSize: 28
-    readonly property var identity: record ? Favourites.identify(file, record) : ({})
+    readonly property bool inModel: records !== null && at >= 0
+    readonly property var identity: inModel ? Favourites.identifyRow(file, records, at)
+                                            : record ? Favourites.identify(file, record) : ({})
     readonly property bool known: identity.key !== undefined
     readonly property bool saved: Favourites.revision >= 0 && known
                                   && Favourites.contains(identity.file, identity.key)
@@ -25,7 +31,7 @@ AbstractButton {
     Accessible.checked: saved
     Accessible.name: saved ? qsTrId("ACESSO_DESFAVORITAR") : qsTrId("ACESSO_FAVORITAR")
     Accessible.onPressAction: if (enabled) clicked()
-    onClicked: Favourites.toggle(file, record)
+    onClicked: inModel ? Favourites.toggleRow(file, records, at) : Favourites.toggle(file, record)
 
     background: Item {}
     contentItem: Text {

@@ -12,6 +12,7 @@ Item {
     property bool highlighted: false  // the record a search led to
     property var fields: []
     property string catalogueFile: ""  // where the record comes from, for its favourite star
+    property CatalogueRecords records: null  // the list's model, where the star finds the record's row
 
     width: ListView.view ? ListView.view.width : 0
     height: card.height + 12
@@ -46,6 +47,8 @@ Item {
             anchors.margins: 4
             file: row.catalogueFile
             record: row.catalogueFile !== "" ? row.record : null
+            records: row.catalogueFile !== "" ? row.records : null
+            at: row.index
         }
 
         Column {

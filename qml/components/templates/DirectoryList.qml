@@ -40,6 +40,7 @@ Screen {
             fields: view.fields
             catalogueFile: view.catalogue
             highlighted: index === view.highlightedRow
+            records: xmlData.records
         }
     }
 

@@ -31,6 +31,7 @@ Screen {
             fields: view.fields
             catalogueFile: view.catalogueFile
             highlighted: index === view.highlightedRow
+            records: view.records
         }
         bottomMargin: 12
     }
