@@ -61,7 +61,8 @@ Screen {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "☆"
             color: Theme.accent
-            font.pixelSize: 96
+            // Its type size is used nowhere else: a screen with rows does not make it.
+            font.pixelSize: emptyState.visible ? 96 : Orlavia.styles.caption
         }
         AppText {
             objectName: "emptyText"

@@ -544,8 +544,16 @@ void Favourites::setNote(int row, const QString &note)
 
 void Favourites::refresh()
 {
+    // One pass at a time: a change while it runs asks for one more after it (whose answer replaces
+    // the stale one), so a burst of stars reads the files once or twice, not once per star.
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        return;
+    }
     if (m_list.isEmpty())
         return;
+    m_refreshing = true;
+    m_refreshAgain = false;
     const QList<Favourite> list = m_list;
     const QString locale = currentLocale();
     // Each file where the app reads it now: an installed content update, else the package.
@@ -553,9 +561,8 @@ void Favourites::refresh()
     for (const Favourite &f : list)
         if (!paths.contains(f.file))
             paths.insert(f.file, packagePath(f.file));
-    const quint64 generation = ++m_generation;
     QPointer<Favourites> self(this);
-    QThreadPool::globalInstance()->start([self, list, locale, paths, generation] {
+    QThreadPool::globalInstance()->start([self, list, locale, paths] {
         QHash<QString, QHash<QString, Details>> byFile;
         QHash<QString, Resolved> resolved;
         for (const Favourite &f : list) {
@@ -576,9 +583,25 @@ void Favourites::refresh()
                                 ? Resolved{false, {}, {}, {}, {}}
                                 : Resolved{true, found->name, found->address, found->phone, found->at});
         }
-        QMetaObject::invokeMethod(qApp, [self, resolved, generation] {
-            if (!self || generation != self->m_generation)
+        QMetaObject::invokeMethod(qApp, [self, resolved] {
+            if (!self)
                 return;
+            self->m_refreshing = false;
+            if (self->m_refreshAgain) {
+                self->refresh();
+                return;
+            }
+            // Only the rows whose place reads differently now are told: a screen opened while the
+            // answer comes lays its rows out once, not twice.
+            QList<int> differ;
+            for (int row = 0; row < self->m_list.size(); ++row) {
+                const QString id = self->idOf(self->m_list[row]);
+                const auto before = self->m_resolved.constFind(id);
+                const auto after = resolved.constFind(id);
+                if ((before == self->m_resolved.constEnd()) != (after == resolved.constEnd())
+                    || (after != resolved.constEnd() && !(*before == *after)))
+                    differ << row;
+            }
             self->m_resolved = resolved;
             // The saved name, address and phone follow the file, so a record that later leaves it
             // is listed as it was last seen.
@@ -592,9 +615,15 @@ void Favourites::refresh()
                 f.phone = found->phone;
                 self->post([saved = f](FavouritesDb &db) { return db.put(saved); });
             }
-            if (self->count() > 0)
-                emit self->dataChanged(self->index(0), self->index(self->count() - 1));
-            self->changed();
+            for (int i = 0; i < differ.size();) {
+                int last = i;
+                while (last + 1 < differ.size() && differ[last + 1] == differ[last] + 1)
+                    ++last;
+                emit self->dataChanged(self->index(differ[i]), self->index(differ[last]));
+                i = last + 1;
+            }
+            if (!differ.isEmpty())
+                self->changed();
         });
     });
 }

@@ -139,6 +139,8 @@ private:
         bool available = true;
         QString name, address, phone;
         std::optional<GeoPoint> at;
+
+        friend bool operator==(const Resolved &, const Resolved &) = default;
     };
     void distancesChanged();
     int groupRank(const QString &kind) const;
@@ -165,7 +167,8 @@ private:
     int m_pending = 0;
     bool m_loaded = false;
     bool m_recovering = false;
-    quint64 m_generation = 0;
+    bool m_refreshing = false; // a pass is reading the files
+    bool m_refreshAgain = false; // the list changed while it read them
     std::shared_ptr<class QTemporaryDir> m_temporary;
     // The records an area screen opened from a favourite picks its area from, one per file: they
     // outlive the screen, which the stack may build again from its data after the list has changed.

@@ -297,6 +297,25 @@ TestCase {
         compare(app.findIn(rowOf(list, 1), "distance").visible, false)
     }
 
+    // Stars added while the files are being read for earlier ones are read as well: after a burst
+    // every attraction knows its position.
+    function test_burstOfStars() {
+        app.start({ language: "en_US" })
+        const ids = []
+        for (let i = 1; i <= 40; ++i)
+            ids.push(String(i))
+        addEmbassies(ids)
+        for (let a = 1; a <= 5; ++a)
+            verify(Favourites.toggle("dao/atrativosValmira.xml", { id: String(a) }))
+        compare(Favourites.count, 45)
+        tryVerify(function () {
+            for (let row = 0; row < Favourites.count; ++row)
+                if (Favourites.get(row).file === "dao/atrativosValmira.xml" && !Favourites.get(row).hasPosition)
+                    return false
+            return true
+        }, 5000, "every attraction's position")
+    }
+
     // "Share my list" hands the list as text to the platform: the share sheet where there is one,
     // else the clipboard, which is said.
     function test_shareAndEmpty() {

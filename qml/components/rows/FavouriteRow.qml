@@ -82,7 +82,8 @@ Item {
                 anchors.centerIn: parent
                 text: "≡"
                 color: handle.pressed ? Theme.accent : Theme.textSecondary
-                font.pixelSize: 26
+                font.pixelSize: 22
+                font.bold: true
             }
         }
 
@@ -145,7 +146,6 @@ Item {
                     text: row.note
                     color: Theme.accent
                     font.pixelSize: Orlavia.styles.caption
-                    font.italic: true
                     maximumLength: 200
                     clip: true
                     selectByMouse: true
@@ -162,7 +162,6 @@ Item {
                     color: Theme.textSecondary
                     opacity: 0.7
                     font.pixelSize: Orlavia.styles.caption
-                    font.italic: true
                     elide: Text.ElideRight
                 }
             }
@@ -182,7 +181,8 @@ Item {
                 anchors.centerIn: parent
                 text: "✕"
                 color: removeButton.pressed ? Theme.accent : Theme.textSecondary
-                font.pixelSize: 20
+                font.pixelSize: 18
+                font.bold: true
             }
         }
 

@@ -19,7 +19,6 @@ QtObject {
                 text: header.section.toUpperCase()
                 styleName: "caption"
                 color: Theme.accent
-                font.bold: true
                 font.letterSpacing: 1.2
                 elide: Text.ElideRight
             }
