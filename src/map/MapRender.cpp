@@ -113,7 +113,8 @@ void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom,
             continue;
         switch (a.kind) {
         case K::Land:
-            p.setPen(Qt::NoPen);
+            // The shore's one-pixel line smooths the edge of the fill below, laid without antialiasing.
+            p.setPen(QPen(QColor::fromRgba(MapColours::land), 1.0));
             p.setBrush(QColor::fromRgba(MapColours::land));
             break;
         case K::District:
@@ -131,8 +132,22 @@ void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom,
         default:
             continue;
         }
-        p.drawPolygon(polygon(a));
+        // Filling with antialiasing costs the first frame more than everything else on it. The soft
+        // district tints meet under their dashed borders, where a stepped edge does not show; land,
+        // parks and water have an antialiased outline over theirs.
+        const QPen edge = p.pen();
+        const QPolygonF shape = polygon(a);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(shape);
+        if (edge.style() != Qt::NoPen) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(edge);
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(shape);
+        }
     }
+    p.setRenderHint(QPainter::Antialiasing);
 
     // District borders, faint and dashed
     QPen border(QColor(150, 135, 165, 120), 1.2, Qt::DashLine);
@@ -155,13 +170,27 @@ void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom,
             if (zoom < s.fromZoom)
                 continue;
             const qreal w = std::clamp(s.width * zoom, s.minPx, s.maxPx);
+            // Lines a few pixels wide (every path and street at the city's scale) are drawn as separate
+            // segments with square ends: the raster engine lays each as one line instead of stroking
+            // an outline and filling it, and at that width no join or end shows the difference.
+            const bool segments = w + 1.6 <= 4;
             QPen pen(QColor::fromRgba(pass == 0 ? s.casing : s.fill), pass == 0 ? w + 1.6 : w, Qt::SolidLine,
-                     Qt::RoundCap, Qt::RoundJoin);
+                     segments ? Qt::SquareCap : Qt::RoundCap, Qt::RoundJoin);
             p.setPen(pen);
+            QList<QLineF> lines;
             for (const MapFeature &l : map.lines) {
-                if (l.kind == kind && l.bounds.intersects(view.adjusted(-50, -50, 50, 50)))
-                    p.drawPolyline(polygon(l));
+                if (l.kind != kind || !l.bounds.intersects(view.adjusted(-50, -50, 50, 50)))
+                    continue;
+                const QPolygonF on = polygon(l);
+                if (!segments) {
+                    p.drawPolyline(on);
+                    continue;
+                }
+                for (qsizetype i = 1; i < on.size(); ++i)
+                    lines.append(QLineF(on[i - 1], on[i]));
             }
+            if (!lines.isEmpty())
+                p.drawLines(lines);
         }
     }
 

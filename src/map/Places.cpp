@@ -1,10 +1,13 @@
 #include "map/Places.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QMutex>
+#include <QPointer>
 #include <QQmlContext>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -42,14 +45,43 @@ QString defaultPath(const QString &relative)
 
 } // namespace
 
+namespace {
+
+struct PlaceCache
+{
+    QMutex reading; // one reading at a time, so two lists asking at once read the files once
+    QMutex table;
+    QHash<QString, std::shared_ptr<const PlaceCatalogue>> byKey;
+};
+
+PlaceCache &placeCache()
+{
+    static PlaceCache cache;
+    return cache;
+}
+
+QString cacheKey(const QString &locale, const std::function<QString(const QString &)> &path)
+{
+    return locale + QLatin1Char('|') + path(QStringLiteral("dao"));
+}
+
+} // namespace
+
+std::shared_ptr<const PlaceCatalogue>
+PlaceCatalogue::cached(const QString &locale, const std::function<QString(const QString &)> &path)
+{
+    PlaceCache &cache = placeCache();
+    QMutexLocker lock(&cache.table);
+    return cache.byKey.value(cacheKey(locale, path));
+}
+
 std::shared_ptr<const PlaceCatalogue>
 PlaceCatalogue::load(const QString &locale, const std::function<QString(const QString &)> &path)
 {
-    static QMutex mutex;
-    static QHash<QString, std::shared_ptr<const PlaceCatalogue>> cache;
-    const QString key = locale + QLatin1Char('|') + path(QStringLiteral("dao"));
-    QMutexLocker lock(&mutex);
-    if (auto found = cache.value(key))
+    PlaceCache &cache = placeCache();
+    const QString key = cacheKey(locale, path);
+    QMutexLocker reading(&cache.reading);
+    if (auto found = cached(locale, path))
         return found;
 
     auto catalogue = std::make_shared<PlaceCatalogue>();
@@ -99,7 +131,8 @@ PlaceCatalogue::load(const QString &locale, const std::function<QString(const QS
             catalogue->m_places.append(p);
         }
     }
-    cache.insert(key, catalogue);
+    QMutexLocker lock(&cache.table);
+    cache.byKey.insert(key, catalogue);
     return catalogue;
 }
 
@@ -158,18 +191,49 @@ void PlaceList::setPackageRoot(const QString &root)
     m_root = root;
     m_path = [root](const QString &relative) { return root + relative; };
     emit packageRootChanged();
-    if (m_catalogue) {
-        m_catalogue.reset();
-        load();
-    }
+    ++m_reading;
+    m_catalogue.reset();
+    load();
 }
 
 void PlaceList::load()
 {
     if (m_catalogue || m_locale.isEmpty())
         return;
-    m_catalogue = PlaceCatalogue::load(m_locale, m_path);
-    rebuild();
+    if (auto ready = PlaceCatalogue::cached(m_locale, m_path)) {
+        m_catalogue = std::move(ready);
+        rebuild();
+        return;
+    }
+    // Read by a worker, never on the interface thread; from the next turn of the event loop, so a
+    // list whose locale and package are both being set reads once, with both. Until then the list
+    // holds no rows of other places.
+    if (!m_rows.empty())
+        rebuild();
+    if (!m_readQueued) {
+        m_readQueued = true;
+        QMetaObject::invokeMethod(this, &PlaceList::startReading, Qt::QueuedConnection);
+    }
+}
+
+void PlaceList::startReading()
+{
+    m_readQueued = false;
+    if (m_catalogue || m_locale.isEmpty())
+        return;
+    const quint64 reading = m_reading;
+    const QString locale = m_locale;
+    const std::function<QString(const QString &)> path = m_path;
+    QPointer<PlaceList> self(this);
+    QThreadPool::globalInstance()->start([self, reading, locale, path] {
+        std::shared_ptr<const PlaceCatalogue> read = PlaceCatalogue::load(locale, path);
+        QMetaObject::invokeMethod(qApp, [self, reading, read = std::move(read)] {
+            if (!self || self->m_reading != reading || self->m_catalogue)
+                return;
+            self->m_catalogue = read;
+            self->rebuild();
+        });
+    });
 }
 
 void PlaceList::setLocale(const QString &locale)
@@ -178,6 +242,7 @@ void PlaceList::setLocale(const QString &locale)
         return;
     m_locale = locale;
     m_catalogue.reset();
+    ++m_reading;
     emit localeChanged();
     load();
 }

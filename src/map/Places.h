@@ -32,6 +32,9 @@ public:
     // package and shared.
     static std::shared_ptr<const PlaceCatalogue> load(const QString &locale,
                                                       const std::function<QString(const QString &)> &path);
+    // The catalogue if it was read already, else null: never reads, never waits for a reading.
+    static std::shared_ptr<const PlaceCatalogue> cached(const QString &locale,
+                                                        const std::function<QString(const QString &)> &path);
     const QList<Place> &places() const { return m_places; }
     // {screen, data} of the page that shows the place.
     QVariantMap target(const Place &place) const;
@@ -103,7 +106,8 @@ public:
     Q_INVOKABLE QVariantMap get(int row) const;
     // {screen, data}: what a tap on the row opens.
     Q_INVOKABLE QVariant target(int row) const;
-    // Reads the catalogues now (otherwise at the first use after the locale is set).
+    // Lists the places: at once when their catalogues were read before, else once a worker has read
+    // them (the list is empty meanwhile). Runs by itself when the locale or package is set.
     Q_INVOKABLE void load();
 
     const Place *place(int row) const;
@@ -122,7 +126,11 @@ signals:
 private:
     void rebuild();
     void reorder();
+    void startReading();
     double distanceOf(const Place &p) const;
+
+    quint64 m_reading = 0; // bumped when the locale or package changes: older readings are dropped
+    bool m_readQueued = false;
 
     QString m_locale;
     QString m_root;

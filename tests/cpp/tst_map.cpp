@@ -327,7 +327,12 @@ private slots:
         places.setPackageRoot(QStringLiteral(ORLAVIA_SOURCE_DIR "/"));
         places.setLocale(QStringLiteral("en_US"));
         places.setReorderInterval(0);
-        QVERIFY(places.count() >= 100);
+        // Read by a worker the first time; a second list of the same places is filled at once.
+        QTRY_VERIFY(places.count() >= 100);
+        PlaceList again;
+        again.setPackageRoot(QStringLiteral(ORLAVIA_SOURCE_DIR "/"));
+        again.setLocale(QStringLiteral("en_US"));
+        QCOMPARE(again.count(), places.count());
         QVERIFY(!places.hasFix());
         QCOMPARE(places.data(places.index(0), PlaceList::DistanceTextRole).toString(), QString());
         // at the airport
