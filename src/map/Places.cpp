@@ -211,16 +211,27 @@ void PlaceList::load()
     if (!m_rows.empty())
         rebuild();
     if (!m_readQueued) {
-        m_readQueued = true;
+        setReadState(true, m_readsInFlight);
         QMetaObject::invokeMethod(this, &PlaceList::startReading, Qt::QueuedConnection);
     }
 }
 
+void PlaceList::setReadState(bool queued, int inFlight)
+{
+    const bool was = reading();
+    m_readQueued = queued;
+    m_readsInFlight = inFlight;
+    if (reading() != was)
+        emit readingChanged();
+}
+
 void PlaceList::startReading()
 {
-    m_readQueued = false;
-    if (m_catalogue || m_locale.isEmpty())
+    if (m_catalogue || m_locale.isEmpty()) {
+        setReadState(false, m_readsInFlight);
         return;
+    }
+    setReadState(false, m_readsInFlight + 1);
     const quint64 reading = m_reading;
     const QString locale = m_locale;
     const std::function<QString(const QString &)> path = m_path;
@@ -228,10 +239,13 @@ void PlaceList::startReading()
     QThreadPool::globalInstance()->start([self, reading, locale, path] {
         std::shared_ptr<const PlaceCatalogue> read = PlaceCatalogue::load(locale, path);
         QMetaObject::invokeMethod(qApp, [self, reading, read = std::move(read)] {
-            if (!self || self->m_reading != reading || self->m_catalogue)
+            if (!self)
                 return;
-            self->m_catalogue = read;
-            self->rebuild();
+            if (self->m_reading == reading && !self->m_catalogue) {
+                self->m_catalogue = read;
+                self->rebuild();
+            }
+            self->setReadState(self->m_readQueued, self->m_readsInFlight - 1);
         });
     });
 }

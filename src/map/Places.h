@@ -63,6 +63,8 @@ class PlaceList : public QAbstractListModel
     Q_PROPERTY(
         int reorderInterval READ reorderInterval WRITE setReorderInterval NOTIFY reorderIntervalChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // True while a worker reads the places' catalogues for this list.
+    Q_PROPERTY(bool reading READ reading NOTIFY readingChanged)
     // Where "dao/x.xml" is found: Orlavia.packagePath(""); the app's own package when unset.
     Q_PROPERTY(QString packageRoot READ packageRoot WRITE setPackageRoot NOTIFY packageRootChanged)
 public:
@@ -95,6 +97,7 @@ public:
     int reorderInterval() const { return m_interval; }
     void setReorderInterval(int ms);
     int count() const { return int(m_rows.size()); }
+    bool reading() const { return m_readQueued || m_readsInFlight > 0; }
     QString packageRoot() const { return m_root; }
     void setPackageRoot(const QString &root);
 
@@ -119,6 +122,7 @@ signals:
     void holdOrderChanged();
     void reorderIntervalChanged();
     void countChanged();
+    void readingChanged();
     void packageRootChanged();
     // The rows were put in a new order.
     void reordered();
@@ -129,8 +133,11 @@ private:
     void startReading();
     double distanceOf(const Place &p) const;
 
+    void setReadState(bool queued, int inFlight);
+
     quint64 m_reading = 0; // bumped when the locale or package changes: older readings are dropped
     bool m_readQueued = false;
+    int m_readsInFlight = 0;
 
     QString m_locale;
     QString m_root;

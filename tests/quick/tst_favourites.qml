@@ -178,7 +178,9 @@ TestCase {
         compare(keys(), ["2", "1", "2"])
         tryVerify(function () { return app.find("undoBar").visible })
         verify(app.find("undoText").text.indexOf("removed") > 0)
-        compare(Fakes.unnamedControls(app.window).length, 0)
+        // Every control named, once the rows have settled after the removal.
+        tryVerify(function () { return Fakes.unnamedControls(app.window).length === 0 }, 5000,
+                  "unnamed: " + Fakes.unnamedControls(app.window).map(function (c) { return Fakes.controlName(c) }))
         app.tap("undo")
         compare(keys(), ["2", "3", "1", "2"])
         verify(!app.find("undoBar").visible)

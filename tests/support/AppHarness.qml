@@ -228,6 +228,7 @@ QtObject {
         const fonts = []
         for (const name of Orlavia.styleDeclarations())
             fonts.push(Orlavia.styles[name])
+        const toast = find("favouritesToast")
         const plain = function (key, value) {
             return value && typeof value === "object" && value.objectName !== undefined ? "(object)" : value
         }
@@ -246,7 +247,12 @@ QtObject {
             favourites: Favourites.snapshot().map(function (f) { return f.file + " " + f.key }),
             fields: [Orlavia.step, Orlavia.busOrigem, Orlavia.busDestino, Orlavia.currencyToConvertFrom,
                      Orlavia.currencyToConvertTo, Orlavia.amountToConvertFrom],
-            texts: Fakes.visibleTexts(window, true)
+            // The favourites' short confirmation shows for a moment after a star's tap: whether it is
+            // still up when the app comes to rest depends on the machine's speed, and the star's
+            // effect is in `favourites` above.
+            texts: Fakes.visibleTexts(window, true).filter(function (t) {
+                return !toast || toast.text === "" || t !== toast.text
+            })
         }, plain)
     }
 
@@ -295,7 +301,9 @@ QtObject {
     function controlByKey(key) {
         let found = null
         let present = []
-        for (let i = 0; i < 250 && !found; ++i) {
+        // Up to 15 s: a control that stands only after a request failed (a retry button) comes late
+        // on a slow build.
+        for (let i = 0; i < 750 && !found; ++i) {
             if (i > 0)
                 testCase.wait(20)
             present = pressableControls()

@@ -789,6 +789,8 @@ QVariantList Fakes::scrollables(QObject *root) const
 
 static bool isLoading(QObject *object)
 {
+    if (object->inherits("PlaceList"))
+        return object->property("reading").toBool();
     const QMetaObject *meta = object->metaObject();
     const bool request = object->inherits("CatalogueRequest");
     if (!request && !object->inherits("QQuickImageBase"))
