@@ -70,6 +70,8 @@ public:
     QString databasePath() const { return m_path; }
     int committed() const { return m_committed; }
     bool busy() const { return m_pending > 0 || m_recovering; }
+    // A pass is reading the files for the kept places' names, addresses and positions.
+    bool refreshing() const { return m_refreshing; }
 
     // Opens the favourites file (the app's data folder when path is empty) and loads it.
     Q_INVOKABLE void openDatabase(const QString &path = QString());

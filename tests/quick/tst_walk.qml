@@ -155,9 +155,12 @@ TestCase {
         const target = outcomes[key]
         if (target === undefined)
             return 0.5
-        if ((untriedOn[target] || 0) > 0 && target !== app.screenName)
-            return 3
         const seen = visits[target] || 0
+        // A way to a screen with controls still untried, the less readily the more often it was
+        // taken: screens built anew for each record (a favourite's page) keep showing controls never
+        // tried where they stand, and would hold the walk between them and the list that opens them.
+        if ((untriedOn[target] || 0) > 0 && target !== app.screenName)
+            return 3 / (1 + seen / 25)
         return 1 / ((1 + seen) * (1 + seen))
     }
 
@@ -225,8 +228,13 @@ TestCase {
             note("scroll " + (list.objectName || "list") + " to " + Math.round(list.contentY))
             return ""
         }
+        // Controls that share a key (one named control on every row of a list) weigh together as
+        // much as one: a screen of many such rows does not hold the walk by their number.
+        const sharing = {}
+        for (const k of keys)
+            sharing[k] = (sharing[k] || 0) + 1
         let total = 0
-        const weights = keys.map(function (k) { const w = weightOf(k); total += w; return w })
+        const weights = keys.map(function (k) { const w = weightOf(k) / sharing[k]; total += w; return w })
         let x = random() * total
         let index = 0
         while (index < controls.length - 1 && x >= weights[index]) {

@@ -1,6 +1,7 @@
 #include "Fakes.h"
 
 #include "app/Orlavia.h"
+#include "favourites/Favourites.h"
 #include "net/NetworkCache.h"
 
 #include <QAccessible>
@@ -831,7 +832,9 @@ int Fakes::pendingLoads(QObject *root) const
     QObject *object = root;
     if (auto *window = qobject_cast<QQuickWindow *>(root))
         object = window->contentItem();
-    return countLoading(object, 0);
+    // The favourites' pass over the files changes the rows of their screen when it ends.
+    const Favourites *favourites = Favourites::instance();
+    return countLoading(object, 0) + (favourites && favourites->refreshing() ? 1 : 0);
 }
 
 static void collectTypes(QQuickItem *item, QSet<QString> &names)
