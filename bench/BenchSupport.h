@@ -1,14 +1,18 @@
 #pragma once
-// What the benchmarks that drive the running app share: finding an item by its object name, letting
-// the event loop run for a while, the interface thread's processor time, and the order statistics
-// their reports print.
+// What the benchmarks that drive the running app share: opening the app on its home screen, finding
+// an item by its object name, letting the event loop run for a while, the interface thread's
+// processor time, and the order statistics their reports print.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 #include <algorithm>
 #include <ctime>
 #include <vector>
+
+#include "app/Orlavia.h"
 
 namespace BenchSupport {
 
@@ -55,6 +59,23 @@ inline void settle(int ms)
     t.start();
     while (t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The app's root in a 480 x 800 window loaded by engine, started, and the home screen pushed in
+// Portuguese; null when the window did not load. The caller lets the home screen settle.
+inline QQuickWindow *openHome(Orlavia &app, QQmlApplicationEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    app.setEngine(&engine);
+    engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Orlavia\n"
+                    "Window { width: 480; height: 800; visible: true; AppRoot { anchors.fill: parent } }");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return nullptr;
+    settle(300);
+    app.setLocale(QStringLiteral("pt_BR"));
+    app.push(QStringLiteral("HomeView"));
+    return window;
 }
 
 } // namespace BenchSupport

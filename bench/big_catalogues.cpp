@@ -36,6 +36,7 @@ Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
 
 namespace {
 
+using BenchSupport::openHome;
 using BenchSupport::settle;
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -206,16 +207,9 @@ int main(int argc, char *argv[])
     Fakes fakes(nullptr);
     Orlavia app(fakes.platform());
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    app.setEngine(&engine);
-    engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Orlavia\n"
-                    "Window { width: 480; height: 800; visible: true; AppRoot { anchors.fill: parent } }");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = openHome(app, engine);
     if (!window)
         return 1;
-    settle(300);
-    app.setLocale(QStringLiteral("pt_BR"));
-    app.push(QStringLiteral("HomeView"));
     settle(200);
     QTimer wake; // wakes the waits now and then, should no event come
     wake.start(50);

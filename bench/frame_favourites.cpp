@@ -33,14 +33,9 @@ int main(int argc, char *argv[])
     Fakes fakes(nullptr);
     Orlavia app(fakes.platform());
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    app.setEngine(&engine);
-    engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Orlavia\n"
-                    "Window { width: 480; height: 800; visible: true; AppRoot { anchors.fill: parent } }");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = openHome(app, engine);
     if (!window)
         return 1;
-    settle(300);
     // The screens' favourites, in a file of this run.
     auto *favourites = engine.singletonInstance<Favourites *>(qmlTypeId("Orlavia", 1, 0, "Favourites"));
     if (!favourites)
@@ -48,8 +43,6 @@ int main(int argc, char *argv[])
     favourites->openTemporary();
     while (!favourites->loaded())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    app.setLocale(QStringLiteral("pt_BR"));
-    app.push(QStringLiteral("HomeView"));
     settle(100);
     for (int i = 0; favourites->count() < 500 && i < 2000; ++i)
         favourites->toggle(QStringLiteral("dao/embaixadas.xml"),

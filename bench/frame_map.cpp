@@ -83,16 +83,9 @@ int main(int argc, char *argv[])
     Fakes fakes(nullptr);
     Orlavia app(fakes.platform());
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    app.setEngine(&engine);
-    engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Orlavia\n"
-                    "Window { width: 480; height: 800; visible: true; AppRoot { anchors.fill: parent } }");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = openHome(app, engine);
     if (!window)
         return 1;
-    settle(300);
-    app.setLocale(QStringLiteral("pt_BR"));
-    app.push(QStringLiteral("HomeView"));
     settle(100);
 
     QTimer wake;

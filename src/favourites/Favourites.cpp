@@ -595,18 +595,15 @@ void Favourites::refresh()
             // answer comes lays its rows out once, not twice.
             QList<int> differ;
             for (int row = 0; row < self->m_list.size(); ++row) {
-                const QString id = self->idOf(self->m_list[row]);
+                Favourite &f = self->m_list[row];
+                const QString id = self->idOf(f);
                 const auto before = self->m_resolved.constFind(id);
-                const auto after = resolved.constFind(id);
-                if ((before == self->m_resolved.constEnd()) != (after == resolved.constEnd())
-                    || (after != resolved.constEnd() && !(*before == *after)))
+                const auto found = resolved.constFind(id);
+                if ((before == self->m_resolved.constEnd()) != (found == resolved.constEnd())
+                    || (found != resolved.constEnd() && !(*before == *found)))
                     differ << row;
-            }
-            self->m_resolved = resolved;
-            // The saved name, address and phone follow the file, so a record that later leaves it
-            // is listed as it was last seen.
-            for (Favourite &f : self->m_list) {
-                const auto found = resolved.constFind(self->idOf(f));
+                // The saved name, address and phone follow the file, so a record that later leaves
+                // it is listed as it was last seen.
                 if (found == resolved.constEnd() || !found->available
                     || (f.name == found->name && f.address == found->address && f.phone == found->phone))
                     continue;
@@ -615,6 +612,7 @@ void Favourites::refresh()
                 f.phone = found->phone;
                 self->post([saved = f](FavouritesDb &db) { return db.put(saved); });
             }
+            self->m_resolved = resolved;
             for (int i = 0; i < differ.size();) {
                 int last = i;
                 while (last + 1 < differ.size() && differ[last + 1] == differ[last] + 1)

@@ -170,11 +170,12 @@ void renderMap(const MapData &map, QImage &picture, QPointF center, double zoom,
             if (zoom < s.fromZoom)
                 continue;
             const qreal w = std::clamp(s.width * zoom, s.minPx, s.maxPx);
+            const qreal casing = w + 1.6;
             // Lines a few pixels wide (every path and street at the city's scale) are drawn as separate
             // segments with square ends: the raster engine lays each as one line instead of stroking
             // an outline and filling it, and at that width no join or end shows the difference.
-            const bool segments = w + 1.6 <= 4;
-            QPen pen(QColor::fromRgba(pass == 0 ? s.casing : s.fill), pass == 0 ? w + 1.6 : w, Qt::SolidLine,
+            const bool segments = casing <= 4;
+            QPen pen(QColor::fromRgba(pass == 0 ? s.casing : s.fill), pass == 0 ? casing : w, Qt::SolidLine,
                      segments ? Qt::SquareCap : Qt::RoundCap, Qt::RoundJoin);
             p.setPen(pen);
             QList<QLineF> lines;

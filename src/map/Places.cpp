@@ -43,10 +43,6 @@ QString defaultPath(const QString &relative)
     return QStringLiteral(":/Orlavia/qml/") + relative;
 }
 
-} // namespace
-
-namespace {
-
 struct PlaceCache
 {
     QMutex reading; // one reading at a time, so two lists asking at once read the files once
@@ -232,16 +228,16 @@ void PlaceList::startReading()
         return;
     }
     setReadState(false, m_readsInFlight + 1);
-    const quint64 reading = m_reading;
+    const quint64 generation = m_reading;
     const QString locale = m_locale;
     const std::function<QString(const QString &)> path = m_path;
     QPointer<PlaceList> self(this);
-    QThreadPool::globalInstance()->start([self, reading, locale, path] {
+    QThreadPool::globalInstance()->start([self, generation, locale, path] {
         std::shared_ptr<const PlaceCatalogue> read = PlaceCatalogue::load(locale, path);
-        QMetaObject::invokeMethod(qApp, [self, reading, read = std::move(read)] {
+        QMetaObject::invokeMethod(qApp, [self, generation, read = std::move(read)] {
             if (!self)
                 return;
-            if (self->m_reading == reading && !self->m_catalogue) {
+            if (self->m_reading == generation && !self->m_catalogue) {
                 self->m_catalogue = read;
                 self->rebuild();
             }
