@@ -9,10 +9,13 @@
 #include "app/ScreenStack.h"
 #include "app/StyleSheet.h"
 #include "net/SafeUrl.h"
+#include "search/Busca.h"
 #include "text/Text.h"
 
 namespace {
 Orlavia *s_instance = nullptr;
+// From a language's choice to the start of its search index.
+constexpr int searchWarmUpDelay = 500;
 } // namespace
 
 Orlavia::Orlavia(Platform platform, QObject *parent)
@@ -24,6 +27,7 @@ Orlavia::Orlavia(Platform platform, QObject *parent)
     , m_call(new CallConfirmation(this))
     , m_settings(new BuildSettings(this))
     , m_updates(new ContentUpdates([this](const QString &name) { return m_settings->setting(name); }, this))
+    , m_searchWarmUp(new QTimer(this))
 {
     s_instance = this;
     // A file of an installed content update is read in place of the package's.
@@ -43,6 +47,15 @@ Orlavia::Orlavia(Platform platform, QObject *parent)
             break;
         }
     });
+    // The search's index of the language chosen is built on a worker once the screen it opened has
+    // settled: a search or a favourite opened later finds it ready instead of waiting for it.
+    m_searchWarmUp->setSingleShot(true);
+    m_searchWarmUp->setInterval(searchWarmUpDelay);
+    connect(m_searchWarmUp, &QTimer::timeout, this,
+            [this] { Busca::prepare(locale(), Busca::paths(*this)); });
+    connect(this, &Orlavia::localeChanged, m_searchWarmUp, qOverload<>(&QTimer::start));
+    connect(this, &Orlavia::packageRootChanged, m_searchWarmUp, qOverload<>(&QTimer::start));
+    connect(m_updates, &ContentUpdates::contentChanged, m_searchWarmUp, qOverload<>(&QTimer::start));
     connect(m_call, &CallConfirmation::pendingChanged, this, &Orlavia::pendingCallChanged);
     connect(m_call, &CallConfirmation::overlayChanged, this, &Orlavia::callOverlayChanged);
     reset();

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSizeF>
+#include <QTimer>
 #include <QVariant>
 
 #include "app/BuildSettings.h"
@@ -212,6 +213,7 @@ private:
     BuildSettings *m_settings = nullptr;
     ContentUpdates *m_updates = nullptr;
     PackagePaths m_paths;
+    QTimer *m_searchWarmUp = nullptr;
 
     qreal m_iconSize = 0;
     bool m_isSmallScreen = false;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include "platform/Services.h"
 
@@ -20,6 +21,8 @@ struct IndexCache
 {
     QMutex mutex;
     QHash<QString, std::shared_ptr<const Index>> byKey;
+    QSet<QString> building; // keys whose index a thread builds now; others wait for it
+    QWaitCondition built;
     QSet<QString> reported; // catalogues left out that the log has told of
 };
 
@@ -77,13 +80,18 @@ std::shared_ptr<const Index> Busca::indexFor(const QString &locale,
                                              const std::function<QString(const QString &)> &path)
 {
     const QString key = locale + QLatin1Char('|') + path(QString());
-    {
-        QMutexLocker lock(&cache().mutex);
+    QMutexLocker lock(&cache().mutex);
+    for (;;) {
         if (auto found = cache().byKey.value(key))
             return found;
+        if (!cache().building.contains(key))
+            break;
+        cache().built.wait(&cache().mutex);
     }
+    cache().building.insert(key);
+    lock.unlock();
     std::shared_ptr<const Index> index = Index::build(Search::sources(), locale, path);
-    QMutexLocker lock(&cache().mutex);
+    lock.relock();
     for (const Search::LeftOut &left : index->leftOut()) {
         const QString file = path(left.file);
         if (cache().reported.contains(file))
@@ -92,7 +100,17 @@ std::shared_ptr<const Index> Busca::indexFor(const QString &locale,
         qCWarning(lcSearch).noquote() << "left out of the search:" << file << "-" << left.reason;
     }
     cache().byKey.insert(key, index);
+    cache().building.remove(key);
+    cache().built.wakeAll();
     return index;
+}
+
+void Busca::prepare(const QString &locale, const std::function<QString(const QString &)> &path)
+{
+    if (locale.isEmpty())
+        return;
+    // Behind any screen's catalogue that waits for a worker.
+    QThreadPool::globalInstance()->start([locale, path] { indexFor(locale, path); }, -1);
 }
 
 std::function<QString(const QString &)> Busca::paths(const Services &app)

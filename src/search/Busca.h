@@ -1,8 +1,9 @@
 #pragma once
 // The search screen's engine: the query typed, the results (SearchResults) and where a result leads.
-// The index of every catalogue is built off the interface thread the first time a locale is searched,
-// and kept for the run. A query on a small index runs at once (well under a millisecond); on a large
-// one it runs on a worker, the latest query typed replacing any that waits.
+// The index of every catalogue is built off the interface thread, soon after a language is chosen
+// (Orlavia) or else the first time a locale is searched, and kept for the run. A query on a small index runs
+// at once (well under a millisecond); on a large one it runs on a worker, the latest query typed replacing
+// any that waits.
 #include <QObject>
 #include <QQmlEngine>
 #include <memory>
@@ -45,10 +46,14 @@ public:
     // (data.linha: the bus search set to the line).
     Q_INVOKABLE QVariant target(int row) const;
 
-    // For a test or a benchmark: the index of a locale, built now on this thread (or the one built
-    // before for the same locale and files). Catalogues left out are logged the first time.
+    // The index of a locale, built now on this thread, or the one built before for the same locale
+    // and files; while another thread builds it, it is waited for. Catalogues left out are logged
+    // the first time.
     static std::shared_ptr<const Search::Index> indexFor(const QString &locale,
                                                          const std::function<QString(const QString &)> &path);
+    // Starts building the index of a locale on a worker, so that a search or a favourite opened
+    // later finds it ready.
+    static void prepare(const QString &locale, const std::function<QString(const QString &)> &path);
     // Where the app reads each searchable file now (an installed content update, else the package),
     // for indexFor. The package root as it is now is part of the index's key: a test that changes it
     // gets an index of its own, and the update's folder in the root gives new content its own.

@@ -3,9 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QThread>
 #include <QTranslator>
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <climits>
+#include <thread>
+#include <utility>
 
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/CatalogueRegistry.h"
@@ -96,15 +101,32 @@ QList<Source> makeSources()
     return list;
 }
 
-// A field of a row; "child/field" reads the entry's child (another language of a localised record).
-QString fieldOf(const Catalogue::Records &records, const Catalogue::Row &row, const QString &field)
+// A field of a row by its name; "child/field" reads the entry's child (another language of a
+// localised record). The names are converted once per source, not once per record.
+struct Field
 {
-    const qsizetype slash = field.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return Catalogue::text(records, row, field.toUtf8().constData());
-    const QByteArray child = field.left(slash).toUtf8();
-    const QByteArray name = field.mid(slash + 1).toUtf8();
-    return Catalogue::elementText(row.entry.child(child.constData()).child(name.constData()));
+    QByteArray child;
+    QByteArray name;
+};
+
+std::vector<Field> fieldsOf(const QStringList &names)
+{
+    std::vector<Field> fields;
+    for (const QString &name : names) {
+        const qsizetype slash = name.indexOf(QLatin1Char('/'));
+        if (slash < 0)
+            fields.push_back(Field{{}, name.toUtf8()});
+        else
+            fields.push_back(Field{name.left(slash).toUtf8(), name.mid(slash + 1).toUtf8()});
+    }
+    return fields;
+}
+
+QString fieldOf(const Catalogue::Records &records, const Catalogue::Row &row, const Field &field)
+{
+    if (field.child.isEmpty())
+        return Catalogue::text(records, row, field.name.constData());
+    return Catalogue::elementText(row.entry.child(field.child.constData()).child(field.name.constData()));
 }
 
 bool isWordChar(QChar c)
@@ -115,6 +137,7 @@ bool isWordChar(QChar c)
 constexpr int maxQueryLength = 200;
 constexpr int maxQueryWords = 8;
 constexpr int maxTypoWord = 40; // longer words are not looked up with a typo
+constexpr int maxInnerWord = 64; // nor matched inside: no one types into a run of 15 MB of letters
 constexpr quint8 unmatched = 0xFF;
 constexpr quint16 noScore = 0xFFFF;
 
@@ -126,6 +149,61 @@ constexpr int sectionCost = 6;
 size_t hashOf(QStringView text)
 {
     return qHash(text, size_t(0x5eed));
+}
+
+// A typo table entry: a text's hash above, the term below, so that one number sorts by both. Two
+// texts of one hash only cost a comparison more: every candidate is checked with oneEditApart.
+quint64 editKey(QStringView text, quint32 term)
+{
+    const size_t h = hashOf(text);
+    return quint64(quint32(h ^ (quint64(h) >> 32))) << 32 | term;
+}
+
+// A text's first four UTF-16 units packed in one number, in text order (a shorter text pads with 0).
+quint64 firstUnits(QStringView text)
+{
+    quint64 key = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        key = key << 16 | (i < text.size() ? text[i].unicode() : 0u);
+    return key;
+}
+
+// Terms and numbers from which the lookups are built on threads of their own.
+constexpr size_t parallelAbove = 50000;
+// Bytes of catalogues from which they are read on threads of their own.
+constexpr qint64 readApartAbove = 4 << 20;
+
+// Sorts items by a 64-bit key, a byte at a time from the least significant, each pass stable and
+// linear; a pass in which every key has the same byte (the high bytes of Latin text) is skipped.
+// Small vectors are sorted by comparison.
+template<typename Item, typename KeyOf> void radixSort(std::vector<Item> &items, KeyOf keyOf)
+{
+    if (items.size() < 4096) {
+        std::stable_sort(items.begin(), items.end(),
+                         [&](const Item &a, const Item &b) { return keyOf(a) < keyOf(b); });
+        return;
+    }
+    std::vector<std::array<quint32, 256>> start(8);
+    for (std::array<quint32, 256> &counts : start)
+        counts.fill(0);
+    for (const Item &item : items) {
+        const quint64 key = keyOf(item);
+        for (int b = 0; b < 8; ++b)
+            ++start[size_t(b)][(key >> (8 * b)) & 0xFF];
+    }
+    std::vector<Item> sorted(items.size());
+    const quint64 firstKey = keyOf(items.front());
+    for (int b = 0; b < 8; ++b) {
+        std::array<quint32, 256> &position = start[size_t(b)];
+        if (position[(firstKey >> (8 * b)) & 0xFF] == items.size())
+            continue;
+        quint32 sum = 0;
+        for (quint32 &count : position)
+            sum += std::exchange(count, sum);
+        for (const Item &item : items)
+            sorted[position[(keyOf(item) >> (8 * b)) & 0xFF]++] = item;
+        items.swap(sorted);
+    }
 }
 
 // The search's data file: phrases separated by ";".
@@ -153,6 +231,14 @@ bool sectionWordMatches(const QStringList &sectionWords, QStringView word)
 
 QString fold(QStringView text)
 {
+    // Plain ASCII, most of what catalogues hold, needs neither decomposition nor the case tables.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QString folded(text.size(), Qt::Uninitialized);
+        QChar *out = folded.data();
+        for (QChar c : text)
+            *out++ = c.unicode() >= 'A' && c.unicode() <= 'Z' ? QChar(c.unicode() + ('a' - 'A')) : c;
+        return folded;
+    }
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
     QString folded;
     folded.reserve(decomposed.size());
@@ -281,9 +367,8 @@ const Vocabulary &vocabulary()
 
 // Builds the vocabulary in one pass over the records: each word gets an id on first sight and its
 // postings arrive in document order, so a document repeated under a word is the word's last posting.
-struct Index::Builder
+struct Index::Words
 {
-    Index &index;
     QHash<QString, quint32> ids;
     std::vector<QString> terms;
     struct Entry
@@ -295,19 +380,22 @@ struct Index::Builder
     std::vector<Entry> entries;
     std::vector<size_t> last; // by term: its last entry
 
+    quint32 termOf(const QString &word)
+    {
+        auto found = ids.find(word);
+        if (found != ids.end())
+            return *found;
+        const auto term = quint32(terms.size());
+        ids.insert(word, term);
+        terms.push_back(word);
+        last.push_back(size_t(-1));
+        return term;
+    }
+
     void add(int document, const QString &text, int rank)
     {
         for (const QString &word : words(text)) {
-            auto found = ids.find(word);
-            quint32 term;
-            if (found == ids.end()) {
-                term = quint32(terms.size());
-                ids.insert(word, term);
-                terms.push_back(word);
-                last.push_back(size_t(-1));
-            } else {
-                term = *found;
-            }
+            const quint32 term = termOf(word);
             const size_t previous = last[term];
             if (previous != size_t(-1) && entries[previous].document == document) {
                 entries[previous].rank = std::min(entries[previous].rank, rank);
@@ -317,10 +405,28 @@ struct Index::Builder
             entries.push_back(Entry{term, document, rank});
         }
     }
+};
+
+// One source's documents and words, read on their own (on a thread of their own in a large build).
+struct Index::Part
+{
+    Catalogue::RecordsPtr records;
+    LeftOut leftOut;
+    std::vector<Document> documents; // numbered from 0 in the part
+    Words words;
+    std::vector<QString> numbers;
+    std::vector<int> numberDocuments;
+};
+
+struct Index::Builder
+{
+    Index &index;
+    using Entry = Words::Entry;
 
     // Sorts items by their text: first by their first eight UTF-16 units packed into two numbers,
     // which orders most pairs, and in full only where those agree (short texts pad with 0, below any
-    // unit).
+    // unit). The eight order by a radix sort, linear in the items; the rest inside each run of items
+    // that share them.
     template<typename Item, typename TextOf> static void sortByText(std::vector<Item> &items, TextOf textOf)
     {
         struct Keyed
@@ -338,70 +444,142 @@ struct Index::Builder
                 key[i / 4] = (key[i / 4] << 16) | (i < text.size() ? text[i].unicode() : 0u);
             keyed.push_back(Keyed{key[0], key[1], item});
         }
-        std::sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
-            if (a.high != b.high)
-                return a.high < b.high;
-            if (a.low != b.low)
-                return a.low < b.low;
-            return textOf(a.item).mid(8) < textOf(b.item).mid(8);
-        });
+        radixSort(keyed, [](const Keyed &k) { return k.low; });
+        radixSort(keyed, [](const Keyed &k) { return k.high; });
+        const auto byRest
+            = [&](const Keyed &a, const Keyed &b) { return textOf(a.item).mid(8) < textOf(b.item).mid(8); };
+        for (size_t begin = 0; begin < keyed.size();) {
+            size_t end = begin + 1;
+            while (end < keyed.size() && keyed[end].high == keyed[begin].high
+                   && keyed[end].low == keyed[begin].low)
+                ++end;
+            if (end - begin > 1)
+                std::sort(keyed.begin() + qsizetype(begin), keyed.begin() + qsizetype(end), byRest);
+            begin = end;
+        }
         for (size_t i = 0; i < items.size(); ++i)
             items[i] = keyed[i].item;
     }
 
-    void finish()
+    // Joins the parts in their order: every part's terms in text order, each once (a sort of them
+    // all, not a table of every word), and the postings placed by a counting pass, each term's in
+    // document order.
+    void join(std::vector<Part> &parts)
     {
-        ids.clear();
-        last = {};
-        // Terms in text order; postings placed by a counting pass, each term's kept in document order.
-        std::vector<quint32> order(terms.size());
-        for (quint32 t = 0; t < order.size(); ++t)
-            order[t] = t;
-        std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return terms[a] < terms[b]; });
-        std::vector<quint32> rankOf(terms.size());
-        index.m_terms.reserve(terms.size());
-        for (quint32 r = 0; r < order.size(); ++r) {
-            rankOf[order[r]] = r;
-            index.m_terms.push_back(std::move(terms[order[r]]));
+        struct TermOfPart
+        {
+            quint32 part;
+            quint32 term;
+        };
+        std::vector<TermOfPart> all;
+        std::vector<std::vector<quint32>> termFor(parts.size());
+        for (quint32 p = 0; p < parts.size(); ++p) {
+            Words &words = parts[p].words;
+            words.ids = {};
+            words.last = {};
+            termFor[p].resize(words.terms.size());
+            for (quint32 t = 0; t < words.terms.size(); ++t)
+                all.push_back(TermOfPart{p, t});
         }
-        terms = {};
+        const auto textOf
+            = [&](const TermOfPart &of) { return QStringView(parts[of.part].words.terms[of.term]); };
+        sortByText(all, textOf);
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (i == 0 || textOf(all[i]) != QStringView(index.m_terms.back()))
+                index.m_terms.push_back(parts[all[i].part].words.terms[all[i].term]);
+            termFor[all[i].part][all[i].term] = quint32(index.m_terms.size() - 1);
+        }
+        all = {};
         index.m_offsets.assign(index.m_terms.size() + 1, 0);
-        for (const Entry &entry : entries)
-            ++index.m_offsets[rankOf[entry.term] + 1];
+        size_t postings = 0;
+        for (size_t p = 0; p < parts.size(); ++p)
+            for (const Entry &entry : parts[p].words.entries) {
+                ++index.m_offsets[termFor[p][entry.term] + 1];
+                ++postings;
+            }
         for (size_t t = 1; t < index.m_offsets.size(); ++t)
             index.m_offsets[t] += index.m_offsets[t - 1];
         std::vector<quint32> next(index.m_offsets.begin(), index.m_offsets.end() - 1);
-        index.m_postings.resize(entries.size());
-        for (const Entry &entry : entries)
-            index.m_postings[next[rankOf[entry.term]]++] = Posting{entry.document, entry.rank};
-        entries = {};
-
-        // Matches inside words: every word's letters from each inner offset on, in text order.
-        const auto &allTerms = index.m_terms;
-        for (quint32 t = 0; t < allTerms.size(); ++t)
-            for (qsizetype offset = 1; offset + 4 <= allTerms[t].size(); ++offset)
-                index.m_inner.push_back(Inner{t, quint32(offset)});
-        sortByText(index.m_inner, [&](const Inner &inner) { return index.innerText(inner); });
-        // Typos: each word and each of it less one letter, by hash.
-        QString less;
-        for (quint32 t = 0; t < allTerms.size(); ++t) {
-            const QString &term = allTerms[t];
-            if (term.size() < 4 || term.size() > maxTypoWord)
-                continue;
-            index.m_edits.emplace_back(hashOf(term), t);
-            for (qsizetype i = 0; i < term.size(); ++i) {
-                less = term;
-                less.remove(i, 1);
-                index.m_edits.emplace_back(hashOf(less), t);
+        index.m_postings.resize(postings);
+        int first = 0;
+        for (size_t p = 0; p < parts.size(); ++p) {
+            Part &part = parts[p];
+            for (const Entry &entry : part.words.entries)
+                index.m_postings[next[termFor[p][entry.term]]++]
+                    = Posting{entry.document + first, entry.rank};
+            part.words = {};
+            for (size_t n = 0; n < part.numbers.size(); ++n) {
+                index.m_numbers.push_back(std::move(part.numbers[n]));
+                index.m_numberDocuments.push_back(part.numberDocuments[n] + first);
             }
+            index.m_documents.insert(index.m_documents.end(), std::make_move_iterator(part.documents.begin()),
+                                     std::make_move_iterator(part.documents.end()));
+            index.m_sourceDocuments.emplace_back(first, int(index.m_documents.size()));
+            first = int(index.m_documents.size());
         }
-        std::sort(index.m_edits.begin(), index.m_edits.end());
-        index.m_edits.erase(std::unique(index.m_edits.begin(), index.m_edits.end()), index.m_edits.end());
-        // Numbers: the digits from each offset on.
-        for (quint32 n = 0; n < index.m_numbers.size(); ++n)
-            for (qsizetype offset = 0; offset + 2 <= index.m_numbers[n].size(); ++offset)
-                index.m_numberSuffixes.push_back(Number{n, quint32(offset)});
-        sortByText(index.m_numberSuffixes, [&](const Number &number) { return index.numberText(number); });
+    }
+
+    // The lookups beside the terms: inside words, typos and numbers.
+    void finish()
+    {
+        // The three lookups below read only the terms and numbers, each writes its own table: on a
+        // large index they are built side by side.
+        const auto inner = [this] {
+            // Matches inside words: every word's letters from each inner offset on, in text order.
+            const auto &allTerms = index.m_terms;
+            for (quint32 t = 0; t < allTerms.size(); ++t) {
+                if (allTerms[t].size() > maxInnerWord)
+                    continue;
+                for (qsizetype offset = 1; offset + 4 <= allTerms[t].size(); ++offset)
+                    index.m_inner.push_back(Inner{t, quint32(offset)});
+            }
+            // By the first four letters alone (a word typed has at least four), each key read once.
+            std::vector<std::pair<quint64, Inner>> keyed;
+            keyed.reserve(index.m_inner.size());
+            for (const Inner &inner : index.m_inner)
+                keyed.emplace_back(firstUnits(index.innerText(inner)), inner);
+            radixSort(keyed, [](const std::pair<quint64, Inner> &k) { return k.first; });
+            for (size_t i = 0; i < keyed.size(); ++i)
+                index.m_inner[i] = keyed[i].second;
+        };
+        const auto numbers = [this] {
+            // Numbers: the digits from each offset on.
+            for (quint32 n = 0; n < index.m_numbers.size(); ++n)
+                for (qsizetype offset = 0; offset + 2 <= index.m_numbers[n].size(); ++offset)
+                    index.m_numberSuffixes.push_back(Number{n, quint32(offset)});
+            sortByText(index.m_numberSuffixes,
+                       [&](const Number &number) { return index.numberText(number); });
+        };
+        const auto edits = [this] {
+            // Typos: each word and each of it less one letter, by hash.
+            QChar less[maxTypoWord];
+            for (quint32 t = 0; t < index.m_terms.size(); ++t) {
+                const QString &term = index.m_terms[t];
+                const qsizetype size = term.size();
+                if (size < 4 || size > maxTypoWord)
+                    continue;
+                index.m_edits.push_back(editKey(term, t));
+                const QChar *units = term.constData();
+                for (qsizetype i = 0; i < size; ++i) {
+                    std::copy(units, units + i, less);
+                    std::copy(units + i + 1, units + size, less + i);
+                    index.m_edits.push_back(editKey(QStringView(less, size - 1), t));
+                }
+            }
+            radixSort(index.m_edits, [](quint64 key) { return key; });
+            index.m_edits.erase(std::unique(index.m_edits.begin(), index.m_edits.end()), index.m_edits.end());
+        };
+        if (index.m_terms.size() + index.m_numbers.size() < parallelAbove) {
+            inner();
+            numbers();
+            edits();
+        } else {
+            std::thread innerThread(inner);
+            std::thread numberThread(numbers);
+            edits();
+            innerThread.join();
+            numberThread.join();
+        }
     }
 };
 
@@ -459,74 +637,113 @@ std::shared_ptr<const Index> Index::build(const QList<Source> &sources, const QS
         }
         return records;
     };
-    return build(sources, locale, load, vocabulary);
+    // Files read apart on threads of their own when there is much to read.
+    qint64 bytes = 0;
+    for (const Source &source : sources)
+        bytes += QFileInfo(path(source.file)).size();
+    return build(sources, locale, load, vocabulary, bytes > readApartAbove ? QThread::idealThreadCount() : 1);
 }
 
 std::shared_ptr<const Index> Index::build(const QList<Source> &sources, const QString &locale,
                                           const Loader &load, const Vocabulary &vocabulary)
 {
+    return build(sources, locale, load, vocabulary, 1);
+}
+
+Index::Part Index::read(int s, const Source &source, const QString &locale, const Loader &load)
+{
+    Part part;
+    Catalogue::Query query;
+    query.localisation = source.localisation;
+    query.locale = locale;
+    query.carry = source.carry;
+    query.sortField = source.sortField;
+    // Grouped as the area screens read the file: the results are the same ones, and a result opens
+    // its area from the areas found with the records.
+    query.groupField = source.groupField;
+    part.records = load(source, query, &part.leftOut);
+    if (!part.records)
+        part.records = std::make_shared<const Catalogue::Records>();
+    const Catalogue::Records &records = *part.records;
+    const std::vector<Field> nameFields = fieldsOf(source.nameFields);
+    const std::vector<Field> textFields = fieldsOf(source.textFields);
+    const std::vector<Field> digitFields = fieldsOf(source.digitFields);
+    part.words.ids.reserve(qsizetype(records.rows.size()) * qsizetype(nameFields.size() + textFields.size()));
+    for (int row = 0; row < int(records.rows.size()); ++row) {
+        const Catalogue::Row &r = records.rows[size_t(row)];
+        Document document;
+        document.source = s;
+        document.row = row;
+        const int id = int(part.documents.size());
+        QStringList texts;
+        for (const Field &field : nameFields) {
+            const QString text = fieldOf(records, r, field);
+            if (document.title.isEmpty())
+                document.title = text.trimmed();
+            else if (document.subtitle.isEmpty() && !text.isEmpty())
+                document.subtitle = text.trimmed();
+            texts.append(text);
+        }
+        if (document.title.isEmpty())
+            continue; // nothing to show for it
+        for (const QString &text : std::as_const(texts))
+            part.words.add(id, text, 0);
+        for (const Field &field : textFields) {
+            const QString text = fieldOf(records, r, field);
+            if (document.subtitle.isEmpty() && !text.isEmpty())
+                document.subtitle = text.simplified().left(160);
+            part.words.add(id, text, 1);
+        }
+        // Each number of a field (several stand joined by "/") as its digits alone.
+        for (const Field &field : digitFields)
+            for (const QString &number : fieldOf(records, r, field).split(QLatin1Char('/'))) {
+                const QString only = digits(number);
+                if (only.size() >= 2 && only.size() <= 20) {
+                    part.numbers.push_back(only);
+                    part.numberDocuments.push_back(id);
+                }
+            }
+        part.documents.push_back(std::move(document));
+    }
+    return part;
+}
+
+std::shared_ptr<const Index> Index::build(const QList<Source> &sources, const QString &locale,
+                                          const Loader &load, const Vocabulary &vocabulary, int threads)
+{
     auto index = std::make_shared<Index>();
     index->m_sources = sources;
     index->m_locale = locale;
     index->m_vocabulary = vocabulary;
-    Builder builder{*index, {}, {}, {}, {}};
-    for (int s = 0; s < sources.size(); ++s) {
-        const Source &source = sources.at(s);
-        index->m_sourceWords.push_back(vocabulary.sections.value(source.section));
-        Catalogue::Query query;
-        query.localisation = source.localisation;
-        query.locale = locale;
-        query.carry = source.carry;
-        query.sortField = source.sortField;
-        // Grouped as the area screens read the file: the results are the same ones, and a result
-        // opens its area from the areas found with the records.
-        query.groupField = source.groupField;
-        LeftOut leftOut;
-        Catalogue::RecordsPtr records = load(source, query, &leftOut);
-        if (!records)
-            records = std::make_shared<const Catalogue::Records>();
-        if (!leftOut.file.isEmpty())
-            index->m_leftOut.append(leftOut);
-        index->m_records.push_back(records);
-        const int first = int(index->m_documents.size());
-        for (int row = 0; row < int(records->rows.size()); ++row) {
-            const Catalogue::Row &r = records->rows[size_t(row)];
-            Document document;
-            document.source = s;
-            document.row = row;
-            const int id = int(index->m_documents.size());
-            QStringList texts;
-            for (const QString &field : source.nameFields) {
-                const QString text = fieldOf(*records, r, field);
-                if (document.title.isEmpty())
-                    document.title = text.trimmed();
-                else if (document.subtitle.isEmpty() && !text.isEmpty())
-                    document.subtitle = text.trimmed();
-                texts.append(text);
-            }
-            if (document.title.isEmpty())
-                continue; // nothing to show for it
-            for (const QString &text : std::as_const(texts))
-                builder.add(id, text, 0);
-            for (const QString &field : source.textFields) {
-                const QString text = fieldOf(*records, r, field);
-                if (document.subtitle.isEmpty() && !text.isEmpty())
-                    document.subtitle = text.simplified().left(160);
-                builder.add(id, text, 1);
-            }
-            // Each number of a field (several stand joined by "/") as its digits alone.
-            for (const QString &field : source.digitFields)
-                for (const QString &number : fieldOf(*records, r, field).split(QLatin1Char('/'))) {
-                    const QString only = digits(number);
-                    if (only.size() >= 2 && only.size() <= 20) {
-                        index->m_numbers.push_back(only);
-                        index->m_numberDocuments.push_back(id);
-                    }
-                }
-            index->m_documents.push_back(std::move(document));
-        }
-        index->m_sourceDocuments.emplace_back(first, int(index->m_documents.size()));
+
+    // The sources are read apart, each into a part of its own, then joined in their order.
+    std::vector<Part> parts(size_t(sources.size()));
+    threads = std::clamp(threads, 1, int(sources.size()));
+    if (threads == 1) {
+        for (int s = 0; s < sources.size(); ++s)
+            parts[size_t(s)] = read(s, sources.at(s), locale, load);
+    } else {
+        std::atomic<int> next{0};
+        std::vector<std::thread> readers;
+        for (int t = 0; t < threads; ++t)
+            readers.emplace_back([&] {
+                for (int s; (s = next++) < sources.size();)
+                    parts[size_t(s)] = read(s, sources.at(s), locale, load);
+            });
+        for (std::thread &reader : readers)
+            reader.join();
     }
+
+    for (int s = 0; s < sources.size(); ++s) {
+        Part &part = parts[size_t(s)];
+        index->m_sourceWords.push_back(vocabulary.sections.value(sources.at(s).section));
+        if (!part.leftOut.file.isEmpty())
+            index->m_leftOut.append(part.leftOut);
+        index->m_records.push_back(std::move(part.records));
+    }
+    Builder builder{*index};
+    builder.join(parts);
+    parts = {};
     builder.finish();
     return index;
 }
@@ -577,19 +794,21 @@ std::vector<Hit> Index::query(QStringView text, int limit) const
                     offerTerm(size_t(t), 0);
         }
         if (letters && word.size() >= 4) {
-            auto it
-                = std::lower_bound(m_inner.begin(), m_inner.end(), word,
-                                   [&](const Inner &inner, QStringView w) { return innerText(inner) < w; });
-            for (; it != m_inner.end() && innerText(*it).startsWith(word); ++it)
-                offerTerm(it->term, innerCost);
+            const quint64 first = firstUnits(word);
+            auto it = std::lower_bound(
+                m_inner.begin(), m_inner.end(), first,
+                [&](const Inner &inner, quint64 units) { return firstUnits(innerText(inner)) < units; });
+            for (; it != m_inner.end() && firstUnits(innerText(*it)) == first; ++it)
+                if (innerText(*it).startsWith(word))
+                    offerTerm(it->term, innerCost);
         }
         if (letters && word.size() >= 5 && word.size() <= maxTypoWord) {
             std::vector<quint32> near;
             auto lookUp = [&](QStringView key) {
-                const size_t h = hashOf(key);
-                auto it = std::lower_bound(m_edits.begin(), m_edits.end(), std::make_pair(h, quint32(0)));
-                for (; it != m_edits.end() && it->first == h; ++it)
-                    near.push_back(it->second);
+                const quint64 first = editKey(key, 0);
+                auto it = std::lower_bound(m_edits.begin(), m_edits.end(), first);
+                for (; it != m_edits.end() && (*it >> 32) == (first >> 32); ++it)
+                    near.push_back(quint32(*it));
             };
             lookUp(word);
             QString less;

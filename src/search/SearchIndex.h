@@ -118,6 +118,10 @@ public:
                                               const Vocabulary &vocabulary = Search::vocabulary());
     static std::shared_ptr<const Index> build(const QList<Source> &sources, const QString &locale,
                                               const Loader &load, const Vocabulary &vocabulary);
+    // The same index, with up to threads sources read at once (load is then called from as many
+    // threads); the first build reads them so when the files are large.
+    static std::shared_ptr<const Index> build(const QList<Source> &sources, const QString &locale,
+                                              const Loader &load, const Vocabulary &vocabulary, int threads);
 
     // The matching documents, best first, grouped by section; at most limit. Sections whose names
     // every query word matches come first, then the others by their best result. Per word: 0 it
@@ -151,8 +155,12 @@ private:
         quint32 number;
         quint32 offset;
     };
+    struct Words;
+    struct Part;
     struct Builder;
     friend struct Builder;
+
+    static Part read(int s, const Source &source, const QString &locale, const Loader &load);
 
     QStringView innerText(const Inner &inner) const;
     QStringView numberText(const Number &number) const;
@@ -172,8 +180,8 @@ private:
     std::vector<QString> m_terms; // sorted
     std::vector<quint32> m_offsets; // postings of term t: [m_offsets[t], m_offsets[t + 1])
     std::vector<Posting> m_postings;
-    std::vector<Inner> m_inner; // sorted by their text
-    std::vector<std::pair<size_t, quint32>> m_edits; // hashes of terms and of them less a letter
+    std::vector<Inner> m_inner; // by their first four letters (a query word has at least four)
+    std::vector<quint64> m_edits; // hashes of terms and of them less a letter, with the term (editKey)
     std::vector<QString> m_numbers;
     std::vector<int> m_numberDocuments;
     std::vector<Number> m_numberSuffixes; // sorted by their text

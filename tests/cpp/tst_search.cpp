@@ -1,6 +1,8 @@
 // The offline search: folding, the matching rule, ranking and grouping, digits, odd input, and where
 // a result leads, over small catalogues of its own and over the shipped ones.
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 #include "catalogue/CatalogueDecoder.h"
 #include "catalogue/CatalogueRegistry.h"
@@ -112,6 +114,82 @@ private slots:
         QCOMPARE(hits[0].score, 0);
         QCOMPARE(index->query(u"hotel 19999").size(), size_t(1));
         QCOMPARE(index->query(u"3119999").size(), size_t(1));
+    }
+
+    // A large index (its tables sorted by radix, its files read on several threads) finds every
+    // record by its whole name, a typo, a part inside the word and its number, exactly as the same
+    // index read on one thread.
+    void largeIndexFindsEveryWay()
+    {
+        static const char *const syllables[] = {"ba", "ce", "di", "fo", "gu", "la",  "me", "ni", "po",
+                                                "ru", "sa", "te", "vi", "zo", "ção", "lú", "ré", "xa"};
+        const int perFile = 3000;
+        auto name = [&](int file, int i) {
+            QString word = QString::fromUtf8(syllables[file]) + QStringLiteral("mar"); // six letters at least
+            for (int n = i + 1; n; n /= 18)
+                word += QString::fromUtf8(syllables[n % 18]);
+            return word;
+        };
+        QList<Source> list;
+        for (int file = 0; file < 3; ++file) {
+            QByteArray xml = "<items>";
+            for (int i = 0; i < perFile; ++i)
+                xml += "<item><nome>" + name(file, i).toUtf8() + "</nome><telefone>(061) "
+                    + QByteArray::number(file) + QByteArray::number(3000000 + i) + "</telefone></item>";
+            write(QStringLiteral("many%1.xml").arg(file), xml + "</items>");
+            Source source;
+            source.section = QStringLiteral("MANY%1").arg(file);
+            source.file = QStringLiteral("dao/many%1.xml").arg(file);
+            source.nameFields = {"nome"};
+            source.digitFields = {"telefone"};
+            list << source;
+        }
+        const QString root = dir.path() + '/';
+        const Index::Loader load = [root](const Source &source, const Catalogue::Query &query, LeftOut *) {
+            return Catalogue::load(root + source.file, query);
+        };
+        const auto one = Index::build(list, "pt_BR", load, vocabulary(), 1);
+        const auto several = Index::build(list, "pt_BR", load, vocabulary(), 3);
+        QCOMPARE(one->documents().size(), size_t(3 * perFile));
+        QCOMPARE(several->postingCount(), one->postingCount());
+        for (int file = 0; file < 3; ++file) {
+            for (int i : {0, 1, 17, 324, 1999, perFile - 1}) {
+                const QString whole = name(file, i);
+                QString typo = whole;
+                std::swap(typo[2], typo[3]);
+                const QString number = QString::number(file) + QString::number(3000000 + i);
+                for (const QString &query : {whole, typo, whole.mid(2), number}) {
+                    const std::vector<Hit> hits = one->query(query, 1000);
+                    const QStringList found = titles(*one, hits);
+                    QVERIFY2(found.contains(whole), qPrintable(query + " does not find " + whole));
+                    QCOMPARE(titles(*several, several->query(query, 1000)), found);
+                }
+                QCOMPARE(titles(*one, one->query(whole, 1)), QStringList{whole});
+            }
+        }
+    }
+
+    // Two threads asking for one index at once share one build: the second waits for the first.
+    void oneBuildForTwoAsking()
+    {
+        // The shipped files under a root of its own, so that no index is built for it before.
+        const QString root = QStringLiteral(ORLAVIA_SOURCE_DIR "/./");
+        std::atomic<int> reads{0};
+        const auto path = [root, &reads](const QString &relative) {
+            if (relative == sources().first().file) {
+                ++reads;
+                QThread::msleep(100); // the second asks while the first reads
+            }
+            return root + relative;
+        };
+        std::shared_ptr<const Index> first, second;
+        std::thread a([&] { first = Busca::indexFor("es_ES", path); });
+        std::thread b([&] { second = Busca::indexFor("es_ES", path); });
+        a.join();
+        b.join();
+        QVERIFY(first);
+        QCOMPARE(first.get(), second.get());
+        QCOMPARE(reads.load(), 2); // the size check and the read, of one build
     }
 
     void oneEdit_data()
