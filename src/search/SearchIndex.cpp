@@ -718,7 +718,7 @@ std::shared_ptr<const Index> Index::build(const QList<Source> &sources, const QS
 
     // The sources are read apart, each into a part of its own, then joined in their order.
     std::vector<Part> parts(size_t(sources.size()));
-    threads = std::clamp(threads, 1, int(sources.size()));
+    threads = std::max(1, std::min(threads, int(sources.size())));
     if (threads == 1) {
         for (int s = 0; s < sources.size(); ++s)
             parts[size_t(s)] = read(s, sources.at(s), locale, load);
