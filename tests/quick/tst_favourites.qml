@@ -178,12 +178,15 @@ TestCase {
         compare(keys(), ["2", "1", "2"])
         tryVerify(function () { return app.find("undoBar").visible })
         verify(app.find("undoText").text.indexOf("removed") > 0)
-        // Every control named, once the rows have settled after the removal.
-        tryVerify(function () { return Fakes.unnamedControls(app.window).length === 0 }, 5000,
-                  "unnamed: " + Fakes.unnamedControls(app.window).map(function (c) { return Fakes.controlName(c) }))
+        // The bar's controls are named; it is tapped while it is offered (a slow machine checking
+        // the whole window first could outlast it).
+        compare(Fakes.unnamedControls(app.find("undoBar")), [])
         app.tap("undo")
         compare(keys(), ["2", "3", "1", "2"])
         verify(!app.find("undoBar").visible)
+        // Every control named, once the rows have settled after the removal and its undoing.
+        tryVerify(function () { return Fakes.unnamedControls(app.window).length === 0 }, 5000,
+                  "unnamed: " + Fakes.unnamedControls(app.window).join(", "))
 
         const row = rowOf(list, 0)
         mouseDrag(row, 60, row.height / 2, row.width * 0.6, 0)
