@@ -149,6 +149,7 @@ TestCase {
     function isShort(list) {
         return list.contentHeight <= 4 * list.height && list.contentWidth <= 4 * list.width
     }
+    readonly property int wellKnown: 100
     function weightOf(key) {
         if (isNew(key))
             return isChrome(key) ? 1 : 6
@@ -159,7 +160,8 @@ TestCase {
         // A way to a screen with controls still untried, the less readily the more often it was
         // taken: screens built anew for each record (a favourite's page) keep showing controls never
         // tried where they stand, and would hold the walk between them and the list that opens them.
-        if ((untriedOn[target] || 0) > 0 && target !== app.screenName)
+        // Past a hundred visits such a screen counts as well known.
+        if ((untriedOn[target] || 0) > 0 && target !== app.screenName && seen < wellKnown)
             return 3 / (1 + seen / 25)
         return 1 / ((1 + seen) * (1 + seen))
     }
