@@ -53,12 +53,16 @@ inline double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// Runs the event loop for ms, deferred deletions included as the app's own loop delivers them: a
+// screen popped is destroyed here, not inside the next timer.
 inline void settle(int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms)
+    while (t.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The app's root in a 480 x 800 window loaded by engine, started, and the home screen pushed in

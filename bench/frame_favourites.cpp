@@ -1,8 +1,10 @@
 // The favourites screen in the running app with 500 favourites kept (embassies, as their stars hand
 // them over): from the push of the screen to the swap of the first frame whose list has its rows laid
-// out, the first push of the process (cold) and the median of later ones. Frames as the app asks for
-// them (QT_QPA_UPDATE_IDLE_TIME=0 unless set), the software renderer, 480 x 800. Prints RESULT lines
-// for scripts/bench.sh.
+// out, the first push of the process (cold) and the median of later ones. The cold push comes at least
+// a second after the home screen was pushed, as a visitor's first tap in its corner would: what the
+// app does ahead at idle by then (the faces' glyphs drawn) is done.
+// Frames as the app asks for them (QT_QPA_UPDATE_IDLE_TIME=0 unless set), the software renderer,
+// 480 x 800. Prints RESULT lines for scripts/bench.sh.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -36,6 +38,8 @@ int main(int argc, char *argv[])
     QQuickWindow *window = openHome(app, engine);
     if (!window)
         return 1;
+    QElapsedTimer sinceHome;
+    sinceHome.start();
     // The screens' favourites, in a file of this run.
     auto *favourites = engine.singletonInstance<Favourites *>(qmlTypeId("Orlavia", 1, 0, "Favourites"));
     if (!favourites)
@@ -75,6 +79,7 @@ int main(int argc, char *argv[])
         settle(100);
         return shown;
     };
+    settle(std::max<qint64>(0, 1000 - sinceHome.elapsed()));
     const double cold = timePush();
     std::vector<double> warm;
     for (int i = 1; i < pushes; ++i)

@@ -49,32 +49,19 @@ Screen {
         onClicked: Favourites.share()
     }
 
-    Column {
+    FavouriteParts { id: parts }
+
+    // Made only while the list is empty.
+    Loader {
         id: emptyState
         objectName: "emptyState"
         visible: Favourites.loaded && Favourites.count === 0
+        active: visible
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -view.height / 10
         width: view.width - 6 * Theme.margin
-        spacing: 18
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "☆"
-            color: Theme.accent
-            // Its type size is used nowhere else: a screen with rows does not make it.
-            font.pixelSize: emptyState.visible ? 96 : Orlavia.styles.caption
-        }
-        AppText {
-            objectName: "emptyText"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            styleName: "body"
-            color: Theme.textSecondary
-            text: qsTrId("FAVORITOS_VAZIO")
-        }
+        sourceComponent: parts.emptyState
     }
-
-    FavouriteSections { id: sections }
 
     ListView {
         id: myList
@@ -89,7 +76,7 @@ Screen {
         model: Favourites
         // Each kind's rows under the kind's name.
         section.property: "section"
-        section.delegate: sections.header
+        section.delegate: parts.header
         delegate: FavouriteRow {
             onOpenRequested: {
                 // Not inside the row's handler: what it opens replaces this screen.
@@ -118,28 +105,17 @@ Screen {
             color: Theme.accent
             opacity: 0.5
         }
-        AppText {
-            objectName: "undoText"
-            x: 20
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - undoButton.width - 50
-            elide: Text.ElideRight
-            styleName: "label"
-            text: qsTrId("FAVORITOS_REMOVIDO_AVISO").arg(view.removedName)
-        }
-        AppButton {
-            id: undoButton
-            objectName: "undo"
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            width: 130
-            height: 42
-            styleName: "grey"
-            text: qsTrId("FAVORITOS_DESFAZER")
-            onClicked: {
-                undoTimer.stop()
-                Favourites.undo()
+        // The bar's text and button are made while it shows.
+        Loader {
+            anchors.fill: parent
+            active: undoBar.shown
+            sourceComponent: parts.undoContent
+            onLoaded: {
+                item.removedName = Qt.binding(function () { return view.removedName })
+                item.undoRequested.connect(function () {
+                    undoTimer.stop()
+                    Favourites.undo()
+                })
             }
         }
     }

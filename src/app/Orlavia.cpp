@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "app/GlyphWarmup.h"
 #include "app/ScreenStack.h"
 #include "app/StyleSheet.h"
 #include "net/SafeUrl.h"
@@ -16,6 +17,29 @@ namespace {
 Orlavia *s_instance = nullptr;
 // From a language's choice to the start of its search index.
 constexpr int searchWarmUpDelay = 500;
+// From a language's choice, or a change of the font sizes, to the first face drawn ahead. Later than
+// the first frame of the screen the choice opens.
+constexpr int glyphWarmUpDelay = 700;
+
+// The faces the app's texts are drawn in: each style's size, bold where the style is (as `AppText`
+// makes them).
+QList<GlyphWarmup::Face> faces(const StyleSheet &styles)
+{
+    QList<GlyphWarmup::Face> list;
+    for (const QString &name : styles.declarations()) {
+        bool ok = false;
+        const double size = styles.size(name).toDouble(&ok);
+        if (!ok || size <= 0)
+            continue;
+        // A size given to QML's int font.pixelSize drops its fraction.
+        const GlyphWarmup::Face face{int(size),
+                                     name == QLatin1String("titulo") || name == QLatin1String("heading")
+                                         || name == QLatin1String("sectionTitle")};
+        if (!list.contains(face))
+            list.append(face);
+    }
+    return list;
+}
 } // namespace
 
 Orlavia::Orlavia(Platform platform, QObject *parent)
@@ -28,6 +52,8 @@ Orlavia::Orlavia(Platform platform, QObject *parent)
     , m_settings(new BuildSettings(this))
     , m_updates(new ContentUpdates([this](const QString &name) { return m_settings->setting(name); }, this))
     , m_searchWarmUp(new QTimer(this))
+    , m_glyphWarmUpDelay(new QTimer(this))
+    , m_glyphWarmUp(new GlyphWarmup(this))
 {
     s_instance = this;
     // A file of an installed content update is read in place of the package's.
@@ -56,6 +82,15 @@ Orlavia::Orlavia(Platform platform, QObject *parent)
     connect(this, &Orlavia::localeChanged, m_searchWarmUp, qOverload<>(&QTimer::start));
     connect(this, &Orlavia::packageRootChanged, m_searchWarmUp, qOverload<>(&QTimer::start));
     connect(m_updates, &ContentUpdates::contentChanged, m_searchWarmUp, qOverload<>(&QTimer::start));
+    // Glyphs of the app's faces are drawn ahead once the first screen in a language has been drawn.
+    m_glyphWarmUpDelay->setSingleShot(true);
+    m_glyphWarmUpDelay->setInterval(glyphWarmUpDelay);
+    connect(m_glyphWarmUpDelay, &QTimer::timeout, this, [this] {
+        if (m_stack)
+            m_glyphWarmUp->start(m_stack->window(), faces(*m_styles));
+    });
+    connect(this, &Orlavia::localeChanged, m_glyphWarmUpDelay, qOverload<>(&QTimer::start));
+    connect(m_styles, &StyleSheet::sizesChanged, m_glyphWarmUpDelay, qOverload<>(&QTimer::start));
     connect(m_call, &CallConfirmation::pendingChanged, this, &Orlavia::pendingCallChanged);
     connect(m_call, &CallConfirmation::overlayChanged, this, &Orlavia::callOverlayChanged);
     reset();

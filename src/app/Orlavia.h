@@ -23,6 +23,8 @@
 
 #include "app/ScreenStack.h"
 
+class GlyphWarmup;
+
 class Orlavia
     : public QObject
     , public Services
@@ -214,6 +216,8 @@ private:
     ContentUpdates *m_updates = nullptr;
     PackagePaths m_paths;
     QTimer *m_searchWarmUp = nullptr;
+    QTimer *m_glyphWarmUpDelay = nullptr;
+    GlyphWarmup *m_glyphWarmUp = nullptr;
 
     qreal m_iconSize = 0;
     bool m_isSmallScreen = false;

@@ -1,9 +1,12 @@
 // The application object's shared operations.
 #include <QJSEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtTest>
 
 #include "Fakes.h"
+#include "app/GlyphWarmup.h"
 #include "app/Orlavia.h"
 #include "app/StyleSheet.h"
 
@@ -352,6 +355,37 @@ private slots:
         app->backButton();
         QVERIFY(!view->disposed());
         QCOMPARE(app->mapaView(), &screen);
+    }
+
+    // The faces are drawn one per turn of the event loop, each once per pixel ratio; a window gone
+    // mid-way ends the warm-up rather than drawing for nothing.
+    void glyphWarmUpDrawsEachFaceOnce()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        auto window = std::make_unique<QQuickWindow>();
+        window->resize(100, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        GlyphWarmup warmup;
+        QSignalSpy finished(&warmup, &GlyphWarmup::finished);
+        const QList<GlyphWarmup::Face> faces{{14, false}, {16, true}, {14, false}, {0, false}};
+        warmup.start(window.get(), faces);
+        QVERIFY(warmup.running());
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(warmup.drawn(), 2); // 14, 16 bold; a face without a size is none
+        QVERIFY(!warmup.running());
+
+        warmup.start(window.get(), faces);
+        QVERIFY(!warmup.running());
+        warmup.start(window.get(), {{12, false}, {14, false}});
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(warmup.drawn(), 3);
+
+        warmup.start(window.get(), {{30, false}, {31, false}, {32, false}});
+        window.reset();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(warmup.drawn(), 3);
+        QVERIFY(!warmup.running());
     }
 
 private:

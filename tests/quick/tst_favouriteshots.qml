@@ -4,7 +4,8 @@ import Orlavia
 import OrlaviaTest
 
 // Pictures of the favourites screen, for looking at: empty, and with places of three kinds, a note
-// and a place that left the guide, in each language at both sizes.
+// and a place that left the guide, a note being written and a removal to undo, in each language at
+// both sizes.
 TestCase {
     id: testCase
     name: "FavouriteShots"
@@ -44,5 +45,17 @@ TestCase {
         Fakes.sendPosition(-15.7939, -47.8828, 10)
         app.settle()
         app.grab(Fakes.shotsDir + "/favoritos_" + suffix + ".png")
+        // A note being written, and the bar that offers to undo a removal.
+        const list = app.find("myList")
+        app.tap(app.findIn(list.itemAtIndex(2), "noteField"))
+        keyClick("P")
+        keyClick("m")
+        app.settle()
+        app.grab(Fakes.shotsDir + "/favoritos_nota_" + suffix + ".png")
+        keyClick(Qt.Key_Return)
+        app.tap(app.findIn(list.itemAtIndex(3), "removeFavourite"))
+        tryVerify(function () { return app.find("undoBar").visible })
+        app.settle()
+        app.grab(Fakes.shotsDir + "/favoritos_desfazer_" + suffix + ".png")
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlavia
 
@@ -37,6 +38,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
+            visible: handle.pressed || openArea.pressed
             color: handle.pressed ? Theme.cardSolid : openArea.pressed ? "#33FFFFFF" : "transparent"
             border.color: handle.pressed ? Theme.accent : "transparent"
         }
@@ -93,78 +95,115 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: row.width - x - removeButton.width - 4
             spacing: 3
-            Item {
-                width: parent.width
-                height: nameText.height
-                AppText {
-                    id: nameText
-                    objectName: "favouriteName"
-                    width: parent.width - (distance.visible ? distance.width + 10 : 0)
-                    styleName: "titulo"
-                    text: row.name
-                    opacity: row.available ? 1 : 0.6
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-                AppText {
-                    id: distance
-                    objectName: "distance"
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.topMargin: 2
-                    visible: text !== ""
-                    styleName: "caption"
-                    color: Theme.accent
-                    text: row.distanceText
-                }
+            // Plain texts in the styles' faces (as AppText draws "titulo" and "caption"): a screen
+            // of rows makes many, and each binding less is a little less to make.
+            Text {
+                id: nameText
+                objectName: "favouriteName"
+                width: parent.width - (distance.visible ? distance.width + 10 : 0)
+                text: row.name
+                color: Theme.text
+                font.pixelSize: Orlavia.styles.titulo
+                font.bold: true
+                wrapMode: Text.WordWrap
+                lineHeight: 1.1
+                opacity: row.available ? 1 : 0.6
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
-            AppText {
+            Text {
                 objectName: "unavailable"
                 visible: !row.available
                 width: parent.width
-                styleName: "caption"
                 color: Theme.accent
-                text: qsTrId("FAVORITOS_INDISPONIVEL")
+                font.pixelSize: Orlavia.styles.caption
+                wrapMode: Text.WordWrap
+                lineHeight: 1.1
+                // Laid out only on the rows that need it.
+                text: row.available ? "" : qsTrId("FAVORITOS_INDISPONIVEL")
             }
-            AppText {
+            Text {
                 objectName: "favouriteAddress"
                 visible: row.available && text !== ""
                 width: parent.width
-                styleName: "caption"
                 color: Theme.textSecondary
+                font.pixelSize: Orlavia.styles.caption
+                wrapMode: Text.WordWrap
+                lineHeight: 1.1
                 text: row.address !== "" ? row.address : row.phone
                 elide: Text.ElideRight
             }
-            Item {
+            // The note as text; a tap puts an editor in its place. Rows are many and an editor
+            // costs more to make than the rest of the row, so only the row being edited has one.
+            FocusScope {
+                id: noteBox
+                objectName: "noteField"
+                property Item editor: null
                 width: parent.width
-                height: noteInput.implicitHeight + 8
-                TextInput {
-                    id: noteInput
-                    objectName: "noteField"
+                height: noteShown.implicitHeight + 8
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTrId("FAVORITOS_NOTA_CAMPO")
+                Accessible.onPressAction: edit()
+                Text {
+                    id: noteShown
                     y: 4
                     width: parent.width
-                    text: row.note
-                    color: Theme.accent
-                    font.pixelSize: Orlavia.styles.caption
-                    maximumLength: 200
-                    clip: true
-                    selectByMouse: true
-                    Accessible.role: Accessible.EditableText
-                    Accessible.name: qsTrId("FAVORITOS_NOTA_CAMPO")
-                    onEditingFinished: Favourites.setNote(Favourites.rowOf(row.file, row.key), text)
-                    Keys.onReturnPressed: focus = false
-                    Keys.onEnterPressed: focus = false
-                }
-                Text {
-                    anchors.fill: noteInput
-                    visible: noteInput.text === "" && !noteInput.activeFocus
-                    text: "✎ " + qsTrId("FAVORITOS_NOTA_CAMPO")
-                    color: Theme.textSecondary
-                    opacity: 0.7
+                    visible: !noteBox.editor
+                    text: row.note !== "" ? row.note : "✎ " + qsTrId("FAVORITOS_NOTA_CAMPO")
+                    color: row.note !== "" ? Theme.accent : Theme.textSecondary
+                    opacity: row.note !== "" ? 1 : 0.7
                     font.pixelSize: Orlavia.styles.caption
                     elide: Text.ElideRight
                 }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !noteBox.editor
+                    onClicked: noteBox.edit()
+                }
+                Component {
+                    id: editorComponent
+                    TextInput {
+                        y: 4
+                        width: noteBox.width
+                        text: row.note
+                        color: Theme.accent
+                        font.pixelSize: Orlavia.styles.caption
+                        maximumLength: 200
+                        clip: true
+                        selectByMouse: true
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTrId("FAVORITOS_NOTA_CAMPO")
+                        onEditingFinished: Favourites.setNote(Favourites.rowOf(row.file, row.key), text)
+                        onActiveFocusChanged: if (!activeFocus) noteBox.close()
+                        Keys.onReturnPressed: focus = false
+                        Keys.onEnterPressed: focus = false
+                    }
+                }
+                function edit() {
+                    if (!editor)
+                        editor = editorComponent.createObject(noteBox, { focus: true })
+                    editor.forceActiveFocus()
+                }
+                // Destroyed later, not inside the editor's own signal.
+                function close() {
+                    if (!editor)
+                        return
+                    editor.destroy()
+                    editor = null
+                }
             }
+        }
+
+        Text {
+            id: distance
+            objectName: "distance"
+            anchors.right: texts.right
+            y: texts.y + 2
+            visible: text !== ""
+            color: Theme.accent
+            font.pixelSize: Orlavia.styles.caption
+            lineHeight: 1.1
+            text: row.distanceText
         }
 
         MouseArea {
