@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Orlavia
 
 // The star that keeps a record among the favourites: filled while it is one. A tap adds or removes
 // it at once; the app says so briefly (see FavouritesNotice). `file` is the record's catalogue file
 // (empty on a route page: the record is looked up in the route files).
-AbstractButton {
+T.AbstractButton {
     id: star
     objectName: "favouriteStar"
     property string file: ""

@@ -34,15 +34,20 @@ Item {
     width: parent ? parent.width : 0
     height: visible ? Math.max(caption.visible ? caption.implicitHeight : 0, label.implicitHeight) : 0
 
-    AppText {
+    // In the "caption" style, as AppText draws it, without its bindings; laid out only on a line
+    // that shows.
+    Text {
         id: caption
         objectName: (line.entry.name || "") + "Caption"
         visible: !!line.entry.caption
         width: line.captionWidth
-        styleName: "caption"
+        color: Theme.textSecondary
+        font.pixelSize: Orlavia.styles.caption
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 0.4
-        text: line.entry.caption ? qsTrId(line.entry.caption) : ""
+        wrapMode: Text.WordWrap
+        lineHeight: 1.1
+        text: line.entry.caption && line.value !== "" ? qsTrId(line.entry.caption) : ""
         topPadding: 2
     }
 
