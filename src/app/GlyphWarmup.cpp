@@ -60,18 +60,16 @@ void GlyphWarmup::start(QQuickWindow *window, const QList<Face> &faces)
 
 void GlyphWarmup::next()
 {
-    if (m_pending.isEmpty() || !m_window) {
-        m_timer.stop();
-        m_pending.clear();
-        emit finished();
-        return;
+    if (!m_pending.isEmpty() && m_window) {
+        const Face face = m_pending.takeFirst();
+        const qreal ratio = m_window->devicePixelRatio();
+        draw(face, ratio);
+        m_done.append({face, ratio});
+        if (!m_pending.isEmpty())
+            return;
     }
-    const Face face = m_pending.takeFirst();
-    const qreal ratio = m_window->devicePixelRatio();
-    draw(face, ratio);
-    m_done.append({face, ratio});
-    if (m_pending.isEmpty()) {
-        m_timer.stop();
-        emit finished();
-    }
+    // All drawn, or the window is gone.
+    m_timer.stop();
+    m_pending.clear();
+    emit finished();
 }
