@@ -76,6 +76,20 @@ Screen {
         }
     }
 
+    // The corner's screens start compiling a little after the home screen shows, off the interface
+    // thread: the first tap on one finds its files compiled.
+    Timer {
+        interval: Orlavia.delay(600)
+        running: true
+        onTriggered: {
+            if (!Orlavia.stack)
+                return
+            Orlavia.stack.preload("FavoritosView")
+            Orlavia.stack.preload("BuscaView")
+            Orlavia.stack.preload("PertoDeMimView")
+        }
+    }
+
     LeftPaneMenu {
         id: left_pane_menu
         objectName: "left_pane_menu"

@@ -1,10 +1,13 @@
 #include "app/GlyphWarmup.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QSGRendererInterface>
+#include <QTextLayout>
 
 GlyphWarmup::GlyphWarmup(QObject *parent)
     : QObject(parent)
@@ -19,7 +22,8 @@ const QString &GlyphWarmup::letters()
         QString s;
         for (char16_t c = 0x21; c < 0x7f; ++c)
             s += QChar(c);
-        return s + QStringLiteral("áàâãéêíóôõúüçñÁÀÂÃÉÊÍÓÔÕÚÇÑ¿¡ºª°–—…“”‘’«»");
+        // and the marks the screens draw as text
+        return s + QStringLiteral("áàâãéêíóôõúüçñÁÀÂÃÉÊÍÓÔÕÚÇÑ¿¡ºª°–—…“”‘’«»·★☆✕−✎⚑●≡›");
     }();
     return all;
 }
@@ -40,6 +44,17 @@ void GlyphWarmup::draw(const Face &face, qreal pixelRatio)
     // The renderer places glyphs on quarters of a device pixel.
     for (int quarter = 0; quarter < 4; ++quarter)
         painter.drawText(QPointF(quarter * 0.25 / pixelRatio, face.pixelSize * 1.5), letters());
+    // A text node asks each glyph for its bounds as well, which the engine keeps apart from the
+    // glyphs' pictures: asked here once, through the same runs as a text's layout makes.
+    QTextLayout layout(letters(), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        for (quint32 glyph : run.glyphIndexes())
+            raw.boundingRect(glyph);
+    }
 }
 
 void GlyphWarmup::start(QQuickWindow *window, const QList<Face> &faces)

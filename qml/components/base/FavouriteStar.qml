@@ -34,11 +34,9 @@ T.AbstractButton {
     onClicked: inModel ? Favourites.toggleRow(file, records, at) : Favourites.toggle(file, record)
 
     background: Item {}
-    contentItem: Text {
+    contentItem: GlyphIcon {
         text: star.saved ? "★" : "☆"
         color: star.saved || star.down ? Theme.accent : Theme.textSecondary
-        font.pixelSize: star.glyphSize
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        pixelSize: star.glyphSize
     }
 }

@@ -80,12 +80,12 @@ Item {
                     row.moveRequested(to)
             }
             onCanceled: body.y = 0
-            Text {
+            GlyphIcon {
                 anchors.centerIn: parent
                 text: "≡"
                 color: handle.pressed ? Theme.accent : Theme.textSecondary
-                font.pixelSize: 22
-                font.bold: true
+                pixelSize: 22
+                bold: true
             }
         }
 
@@ -216,12 +216,12 @@ Item {
             Accessible.name: qsTrId("FAVORITOS_REMOVER") + ", " + row.name
             Accessible.onPressAction: if (enabled) clicked(null)
             onClicked: row.removeRequested()
-            Text {
+            GlyphIcon {
                 anchors.centerIn: parent
                 text: "✕"
                 color: removeButton.pressed ? Theme.accent : Theme.textSecondary
-                font.pixelSize: 18
-                font.bold: true
+                pixelSize: 18
+                bold: true
             }
         }
 
@@ -230,8 +230,7 @@ Item {
             x: 16
             width: row.width - 16
             height: 1
-            color: Theme.white
-            opacity: 0.12
+            color: "#1FFFFFFF" // white at 12 %, without an opacity node of its own
         }
     }
 
