@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
@@ -107,6 +109,14 @@ Orlavia::~Orlavia()
 void Orlavia::setEngine(QQmlEngine *engine)
 {
     m_engine = engine;
+    // The app picks no file by platform (it has no "+selector" folders). The file selector that
+    // QQmlApplicationEngine installs, the only address interceptor an engine of the app has, would
+    // look for such folders behind every address a screen or a picture resolves: for each picture
+    // of a row made, for nothing.
+    if (engine) {
+        for (QQmlAbstractUrlInterceptor *interceptor : engine->urlInterceptors())
+            engine->removeUrlInterceptor(interceptor);
+    }
     m_language->setEngine(engine);
     Services::install(engine, this);
 }
