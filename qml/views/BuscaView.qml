@@ -140,6 +140,17 @@ Screen {
         hits: view.noteHits.slice(0, 3)
     }
 
+    // The rows' chevron, read off the interface thread while the index is built: the rows of the
+    // first keystroke find it read.
+    Image {
+        id: chevron
+        visible: false
+        asynchronous: true
+        source: Orlavia.asset("assets/img/icons/appbar.chevron.right.png")
+        sourceSize.width: 48
+        sourceSize.height: 48
+    }
+
     ListView {
         id: myList
         objectName: "myList"
@@ -231,7 +242,7 @@ Screen {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 24
                     height: 24
-                    source: Orlavia.asset("assets/img/icons/appbar.chevron.right.png")
+                    source: chevron.source
                     sourceSize.width: 48
                     sourceSize.height: 48
                     opacity: 0.5
