@@ -228,6 +228,7 @@ QSGNode *GlyphIcon::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     if (!node) {
         node = stage->createImageNode();
         node->setOwnsTexture(false);
+        node->setFiltering(QSGTexture::Linear); // smooth under a scaled parent
     }
     // The line box centred, its baseline on a device pixel; the picture around it.
     const auto snap = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
