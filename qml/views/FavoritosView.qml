@@ -10,6 +10,10 @@ import Orlavia
 Screen {
     id: view
     title: qsTrId("FAVORITOS")
+    // Opaque, in the app's own colour (the same look as the background behind it): the software
+    // renderer, finding the screen covered by one node, spends far less working out what the first
+    // frame of a screen of many rows must paint.
+    backgroundColor: Orlavia.backgroundColor
 
     // The row removed last, named in the undo bar until it goes.
     property string removedName: ""
