@@ -243,8 +243,7 @@ Screen {
                     width: 24
                     height: 24
                     source: chevron.source
-                    sourceSize.width: 48
-                    sourceSize.height: 48
+                    sourceSize: chevron.sourceSize // the same picture in the cache
                     opacity: 0.5
                 }
                 Rectangle {

@@ -31,7 +31,9 @@ size_t qHash(const Face &face, size_t seed = 0)
     return qHashMulti(seed, face.text, face.pixelSize, face.bold);
 }
 
-// A face's line box and ink, measured once (on the interface thread, where marks are made).
+// A face's line box and ink, measured once (on the interface thread, where marks are made). The box
+// is what the mark's picture covers, from the left end of the text's baseline: the line's box
+// (advance by ascent and descent) with whatever the glyphs' ink reaches beyond it.
 struct Measure
 {
     qreal advance = 0;
@@ -133,7 +135,8 @@ void GlyphIcon::setText(const QString &text)
     if (m_text == text)
         return;
     m_text = text;
-    updateImplicitSize();
+    if (isComponentComplete())
+        updateImplicitSize();
     update();
     emit textChanged();
 }
@@ -152,7 +155,8 @@ void GlyphIcon::setPixelSize(int size)
     if (m_pixelSize == size)
         return;
     m_pixelSize = size;
-    updateImplicitSize();
+    if (isComponentComplete())
+        updateImplicitSize();
     update();
     emit fontChanged();
 }
@@ -162,9 +166,17 @@ void GlyphIcon::setBold(bool bold)
     if (m_bold == bold)
         return;
     m_bold = bold;
-    updateImplicitSize();
+    if (isComponentComplete())
+        updateImplicitSize();
     update();
     emit fontChanged();
+}
+
+// Measured once its text, size and weight are all set, not for each face they pass through.
+void GlyphIcon::componentComplete()
+{
+    QQuickItem::componentComplete();
+    updateImplicitSize();
 }
 
 void GlyphIcon::updateImplicitSize()
@@ -177,14 +189,9 @@ void GlyphIcon::updateImplicitSize()
     setImplicitSize(m.advance, m.height);
 }
 
-QRectF GlyphIcon::box(const QString &text, int pixelSize, bool bold)
-{
-    return measure({text, pixelSize, bold}).box;
-}
-
 QImage GlyphIcon::picture(const QString &text, int pixelSize, bool bold, const QColor &color, qreal ratio)
 {
-    return draw(text, pixelSize, bold, color, box(text, pixelSize, bold), ratio);
+    return draw(text, pixelSize, bold, color, measure({text, pixelSize, bold}).box, ratio);
 }
 
 QImage GlyphIcon::draw(const QString &text, int pixelSize, bool bold, const QColor &color,

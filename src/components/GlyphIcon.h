@@ -29,9 +29,6 @@ public:
     bool bold() const { return m_bold; }
     void setBold(bool bold);
 
-    // What the mark's picture covers, from the left end of its text's baseline: the line's box
-    // (advance by ascent and descent) with whatever the glyphs' ink reaches beyond it.
-    static QRectF box(const QString &text, int pixelSize, bool bold);
     // The mark's picture at the pixel ratio; a null image for an empty text or size.
     static QImage picture(const QString &text, int pixelSize, bool bold, const QColor &color, qreal ratio);
 
@@ -41,6 +38,7 @@ signals:
     void fontChanged();
 
 protected:
+    void componentComplete() override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
