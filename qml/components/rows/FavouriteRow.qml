@@ -30,18 +30,14 @@ Item {
 
     z: handle.pressed ? 10 : 0
 
-    Item {
+    // The row's press and carry highlight is the body's own colour: clear, it draws nothing.
+    Rectangle {
         id: body
+        color: handle.pressed ? Theme.cardSolid : openArea.pressed ? "#33FFFFFF" : "transparent"
+        border.color: handle.pressed ? Theme.accent : "transparent"
         width: row.width
         height: row.height
         Behavior on x { enabled: !swipe.active; NumberAnimation { duration: 120 } }
-
-        Rectangle {
-            anchors.fill: parent
-            visible: handle.pressed || openArea.pressed
-            color: handle.pressed ? Theme.cardSolid : openArea.pressed ? "#33FFFFFF" : "transparent"
-            border.color: handle.pressed ? Theme.accent : "transparent"
-        }
 
         MouseArea {
             id: openArea
@@ -111,26 +107,16 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
+            // The address (or the phone), or for a place that left the guide, that it is gone.
             Text {
-                objectName: "unavailable"
-                visible: !row.available
+                objectName: row.available ? "favouriteAddress" : "unavailable"
+                visible: text !== ""
                 width: parent.width
-                color: Theme.accent
+                color: row.available ? Theme.textSecondary : Theme.accent
                 font.pixelSize: Orlavia.styles.caption
                 wrapMode: Text.WordWrap
                 lineHeight: 1.1
-                // Laid out only on the rows that need it.
-                text: row.available ? "" : qsTrId("FAVORITOS_INDISPONIVEL")
-            }
-            Text {
-                objectName: "favouriteAddress"
-                visible: row.available && text !== ""
-                width: parent.width
-                color: Theme.textSecondary
-                font.pixelSize: Orlavia.styles.caption
-                wrapMode: Text.WordWrap
-                lineHeight: 1.1
-                text: row.address !== "" ? row.address : row.phone
+                text: !row.available ? qsTrId("FAVORITOS_INDISPONIVEL") : row.address !== "" ? row.address : row.phone
                 elide: Text.ElideRight
             }
             // The note as text; a tap puts an editor in its place. Rows are many and an editor
