@@ -51,6 +51,8 @@ Item {
     FavouritesNotice {
         anchors.fill: parent
         z: 50
+        // A screen with a bar at its foot (the favourites' undo bar) says how high it is.
+        bottomInset: stack.currentItem && stack.currentItem.footerInset ? stack.currentItem.footerInset : 0
     }
 
     Item {

@@ -15,6 +15,9 @@ Screen {
     // frame of a screen of many rows must paint.
     backgroundColor: Orlavia.backgroundColor
 
+    // The undo bar's height, kept clear by the app's notices.
+    readonly property real footerInset: undoBar.height
+
     // The row removed last, named in the undo bar until it goes.
     property string removedName: ""
 

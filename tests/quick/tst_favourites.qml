@@ -199,6 +199,23 @@ TestCase {
         compare(keys(), ["3", "1", "2"])
     }
 
+    // A confirmation that comes while the undo bar is up shows above the bar, not over it.
+    function test_noticeClearsUndoBar() {
+        app.start({ language: "en_US" })
+        addEmbassies(["1", "2"])
+        const list = openFavourites()
+        tryCompare(list, "count", 2)
+        app.tap(app.findIn(rowOf(list, 0), "removeFavourite"))
+        const bar = app.find("undoBar")
+        tryVerify(function () { return bar.visible && bar.height > 0 })
+        verify(!Favourites.toggle("dao/embaixadas.xml", { id: "2" }))
+        const toast = app.find("favouritesToast")
+        tryVerify(function () { return toast.visible })
+        const toastBottom = toast.mapToItem(null, 0, toast.height).y
+        const barTop = bar.mapToItem(null, 0, 0).y
+        verify(toastBottom <= barTop, "toast ends at " + toastBottom + ", the bar starts at " + barTop)
+    }
+
     // A note typed on the row is kept in the file, and the search finds the place by it.
     function test_noteIsKeptAndFound() {
         app.start({ language: "en_US" })

@@ -6,6 +6,8 @@ import Orlavia
 Item {
     id: notice
     objectName: "favouritesNotice"
+    // What a bar of the screen shown covers at the window's foot: the notes rise above it.
+    property real bottomInset: 0
 
     Rectangle {
         id: toast
@@ -13,7 +15,7 @@ Item {
         property string text: ""
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 36
+        anchors.bottomMargin: 36 + notice.bottomInset
         width: Math.min(notice.width - 48, toastText.implicitWidth + 40)
         height: toastText.implicitHeight + 20
         radius: height / 2
@@ -52,7 +54,7 @@ Item {
         visible: Favourites.problem !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 90
+        anchors.bottomMargin: 90 + notice.bottomInset
         width: notice.width - 32
         height: problemColumn.height + 28
         radius: 10
