@@ -69,6 +69,10 @@ QtObject {
             Orlavia.reset()
             window.destroy()
             window = null
+            // Gone before the test goes on: a window whose deletion is still pending when the
+            // test file itself is torn down outlives the context it was made in, which Qt does not
+            // survive.
+            testCase.wait(0)
         }
     }
 
