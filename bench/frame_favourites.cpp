@@ -5,6 +5,12 @@
 // app does ahead at idle by then (the faces' glyphs drawn) is done.
 // Frames as the app asks for them (QT_QPA_UPDATE_IDLE_TIME=0 unless set), the software renderer,
 // 480 x 800. Prints RESULT lines for scripts/bench.sh.
+//
+//   frame_favourites [pushes] [--runs N]
+//
+// A process has one cold push, so the measuring is done in N fresh processes in turn (7 unless set,
+// `--runs 0` measures in this process alone) and the cold push is their median, shown with its
+// spread; the later pushes are the median of every process's later pushes.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -14,6 +20,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "BenchSupport.h"
 #include "Fakes.h"
@@ -25,8 +36,30 @@ Q_IMPORT_QML_PLUGIN(OrlaviaTestPlugin)
 
 using namespace BenchSupport;
 
-int main(int argc, char *argv[])
+namespace {
+
+struct Measured
 {
+    int kept = 0;
+    double residentKb = 0; // at the home screen, just before the cold push
+    double cold = -1;
+    std::vector<double> warm;
+};
+
+double residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atof(line.c_str() + 6);
+    }
+    return 0;
+}
+
+// One process's pushes: the first (cold) and the later ones.
+Measured measure(int argc, char *argv[], int pushes)
+{
+    Measured m;
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
@@ -37,13 +70,13 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     QQuickWindow *window = openHome(app, engine);
     if (!window)
-        return 1;
+        return m;
     QElapsedTimer sinceHome;
     sinceHome.start();
     // The screens' favourites, in a file of this run.
     auto *favourites = engine.singletonInstance<Favourites *>(qmlTypeId("Orlavia", 1, 0, "Favourites"));
     if (!favourites)
-        return 1;
+        return m;
     favourites->openTemporary();
     while (!favourites->loaded())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -52,11 +85,10 @@ int main(int argc, char *argv[])
         favourites->toggle(QStringLiteral("dao/embaixadas.xml"),
                            QVariantMap{{QStringLiteral("id"), QString::number(i + 1)}});
     settle(500);
-    const int kept = favourites->count();
+    m.kept = favourites->count();
 
     QTimer wake; // the waits below wake at least this often
     wake.start(100);
-    const int pushes = argc > 1 ? std::max(2, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
     auto timePush = [&]() -> double {
         double shown = -1;
         QElapsedTimer clock;
@@ -80,14 +112,106 @@ int main(int argc, char *argv[])
         return shown;
     };
     settle(std::max<qint64>(0, 1000 - sinceHome.elapsed()));
-    const double cold = timePush();
-    std::vector<double> warm;
+    m.residentKb = residentKb();
+    m.cold = timePush();
     for (int i = 1; i < pushes; ++i)
-        warm.push_back(timePush());
-    std::printf("favourites screen with %d kept: push to the first frame with rows, cold %.2f ms, later "
-                "pushes median %.2f ms, max %.2f ms\n",
-                kept, cold, median(warm), warm.empty() ? 0.0 : *std::max_element(warm.begin(), warm.end()));
-    std::printf("RESULT favourites_screen_rows_cold %.2f ms goal <= 10\n", cold);
+        m.warm.push_back(timePush());
+    return m;
+}
+
+// The report of a child process run as `<self> <pushes> --child`: "kept resident cold warm...".
+bool runChild(int pushes, Measured &out)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return false;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        const std::string count = std::to_string(pushes);
+        execl("/proc/self/exe", "frame_favourites", count.c_str(), "--child", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, size_t(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const size_t at = report.rfind("CHILD ");
+    if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    const QStringList fields = QString::fromStdString(report.substr(at + 6)).split(' ', Qt::SkipEmptyParts);
+    if (fields.size() < 3)
+        return false;
+    out.kept = fields[0].toInt();
+    out.residentKb = fields[1].toDouble();
+    out.cold = fields[2].toDouble();
+    for (qsizetype i = 3; i < fields.size(); ++i)
+        out.warm.push_back(fields[i].toDouble());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int pushes = 15;
+    int runs = 7;
+    bool child = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--child") == 0)
+            child = true;
+        else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::max(0, std::atoi(argv[++i]));
+        else
+            pushes = std::max(2, std::atoi(argv[i]));
+    }
+    if (child) {
+        const Measured m = measure(argc, argv, pushes);
+        std::printf("CHILD %d %.0f %.3f", m.kept, m.residentKb, m.cold);
+        for (double w : m.warm)
+            std::printf(" %.3f", w);
+        std::printf("\n");
+        return m.kept == 500 && m.cold >= 0 ? 0 : 1;
+    }
+
+    std::vector<double> colds, warm, resident;
+    int kept = 0;
+    if (runs == 0) {
+        const Measured m = measure(argc, argv, pushes);
+        kept = m.kept;
+        colds.push_back(m.cold);
+        resident.push_back(m.residentKb);
+        warm = m.warm;
+    }
+    for (int r = 0; r < runs; ++r) {
+        Measured m;
+        if (!runChild(pushes, m)) {
+            std::fprintf(stderr, "run %d: the child process reported nothing\n", r + 1);
+            return 1;
+        }
+        kept = m.kept;
+        colds.push_back(m.cold);
+        resident.push_back(m.residentKb);
+        warm.insert(warm.end(), m.warm.begin(), m.warm.end());
+        std::printf("  process %d: cold push %.2f ms, later pushes median %.2f ms\n", r + 1, m.cold,
+                    median(m.warm));
+    }
+    const auto [lowest, highest] = std::minmax_element(colds.begin(), colds.end());
+    std::printf("favourites screen with %d kept: push to the first frame with rows, cold %.2f ms (median of "
+                "%zu processes, %.2f to %.2f), later pushes median %.2f ms, max %.2f ms\n",
+                kept, median(colds), colds.size(), *lowest, *highest, median(warm),
+                warm.empty() ? 0.0 : *std::max_element(warm.begin(), warm.end()));
+    std::printf("resident memory at the home screen just before the cold push: %.1f MiB (median)\n",
+                median(resident) / 1024);
+    std::printf("RESULT favourites_screen_rows_cold %.2f ms goal <= 10\n", median(colds));
     std::printf("RESULT favourites_screen_rows_warm %.2f ms goal <= 10\n", median(warm));
-    return kept == 500 && cold >= 0 ? 0 : 1;
+    return kept == 500 && median(colds) >= 0 ? 0 : 1;
 }

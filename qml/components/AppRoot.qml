@@ -52,7 +52,10 @@ Item {
         anchors.fill: parent
         z: 50
         // A screen with a bar at its foot (the favourites' undo bar) says how high it is.
-        bottomInset: stack.currentItem && stack.currentItem.footerInset ? stack.currentItem.footerInset : 0
+        bottomInset: {
+            const shown = stack.currentItem as ScreenBase
+            return shown ? shown.footerInset : 0
+        }
     }
 
     Item {

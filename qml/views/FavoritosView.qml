@@ -15,8 +15,7 @@ Screen {
     // frame of a screen of many rows must paint.
     backgroundColor: Orlavia.backgroundColor
 
-    // The undo bar's height, kept clear by the app's notices.
-    readonly property real footerInset: undoBar.height
+    footerInset: undoBar.height // kept clear by the app's notices
 
     // The row removed last, named in the undo bar until it goes.
     property string removedName: ""
@@ -24,7 +23,7 @@ Screen {
     LocationWatch {
         id: watch
         objectName: "watch"
-        shown: Orlavia.stack ? Orlavia.stack.currentItem === view : true
+        shown: view.current
         onPositionChanged: view.followFix()
         onStatusChanged: view.followFix()
     }
@@ -36,10 +35,14 @@ Screen {
             Favourites.clearFix()
     }
 
+    // Names, addresses and phones as the files have them now (a content update may have come),
+    // once the screen shows: it may have been made ahead, while the home screen showed.
+    readonly property bool current: Orlavia.stack ? Orlavia.stack.currentItem === view : true
+    onCurrentChanged: if (current) Favourites.refresh()
     onInitialize: {
         watch.source = Orlavia.createLocationSource(view)
-        // Names, addresses and phones as the files have them now (a content update may have come).
-        Favourites.refresh()
+        if (current)
+            Favourites.refresh()
     }
     Component.onDestruction: Favourites.clearFix()
 

@@ -77,7 +77,9 @@ Screen {
     }
 
     // The corner's screens start compiling a little after the home screen shows, off the interface
-    // thread: the first tap on one finds its files compiled.
+    // thread: the first tap on one finds its files compiled. A moment later the favourites screen,
+    // a list of many rows, is made ahead (hidden) while the visitor looks at the home screen: its
+    // tap shows it in the time of a frame.
     Timer {
         interval: Orlavia.delay(600)
         running: true
@@ -87,6 +89,15 @@ Screen {
             Orlavia.stack.preload("FavoritosView")
             Orlavia.stack.preload("BuscaView")
             Orlavia.stack.preload("PertoDeMimView")
+            favouritesAhead.start()
+        }
+    }
+    Timer {
+        id: favouritesAhead
+        interval: Orlavia.delay(200)
+        onTriggered: {
+            if (Orlavia.stack && Orlavia.stack.currentItem === view)
+                Orlavia.stack.createAhead("FavoritosView")
         }
     }
 

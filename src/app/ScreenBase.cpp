@@ -49,3 +49,11 @@ void ScreenBase::setPreparable(bool preparable)
     m_preparable = preparable;
     emit preparableChanged();
 }
+
+void ScreenBase::setFooterInset(qreal inset)
+{
+    if (qFuzzyCompare(m_footerInset, inset))
+        return;
+    m_footerInset = inset;
+    emit footerInsetChanged();
+}

@@ -26,6 +26,9 @@ class ScreenBase : public QQuickItem
     // ahead of time, off stage, and emit prepared, on which it reads its catalogues and lays out
     // its rows, so that it opens at once later.
     Q_PROPERTY(bool preparable READ preparable WRITE setPreparable NOTIFY preparableChanged)
+    // The height of a bar the screen shows at its foot (the favourites' undo bar): the app's notices
+    // rise above it.
+    Q_PROPERTY(qreal footerInset READ footerInset WRITE setFooterInset NOTIFY footerInsetChanged)
 public:
     enum DestructionPolicy {
         Auto, // discarded when covered, created anew when uncovered
@@ -49,6 +52,8 @@ public:
     void setDestructionPolicy(DestructionPolicy policy);
     bool preparable() const { return m_preparable; }
     void setPreparable(bool preparable);
+    qreal footerInset() const { return m_footerInset; }
+    void setFooterInset(qreal inset);
 
 signals:
     void initialize();
@@ -60,6 +65,7 @@ signals:
     void navigationContentChanged();
     void destructionPolicyChanged();
     void preparableChanged();
+    void footerInsetChanged();
 
 private:
     QJSValue m_screenData;
@@ -68,4 +74,5 @@ private:
     bool m_actionBarVisible = true;
     DestructionPolicy m_destructionPolicy = Auto;
     bool m_preparable = false;
+    qreal m_footerInset = 0;
 };

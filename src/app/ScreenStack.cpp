@@ -23,6 +23,7 @@ ScreenStack::~ScreenStack()
     m_pending.clear();
     for (Entry &entry : m_entries)
         delete entry.item.data();
+    delete m_ahead.item.data();
 }
 
 QQuickItem *ScreenStack::currentItem() const
@@ -39,6 +40,7 @@ void ScreenStack::setScreensUrl(const QUrl &url)
     m_components.clear();
     qDeleteAll(m_preloading);
     m_preloading.clear();
+    dropAhead();
     emit screensUrlChanged();
 }
 
@@ -171,6 +173,31 @@ void ScreenStack::prepare(const QString &screen, const QVariant &screenData)
     QTimer::singleShot(PreparedLifetimeMs, item, &QObject::deleteLater);
 }
 
+void ScreenStack::createAhead(const QString &screen)
+{
+    if (!component(screen))
+        return;
+    // A step like a push: what the screen asks of the stack while it is made waits until it is.
+    transition([this, screen] {
+        if (m_ahead.item && m_ahead.name == screen)
+            return;
+        dropAhead();
+        Entry ahead{screen, {}, {}, false, {}};
+        QQuickItem *item = create(ahead);
+        if (!item)
+            return;
+        item->setVisible(false);
+        item->setEnabled(false);
+        m_ahead = ahead;
+    });
+}
+
+void ScreenStack::dropAhead()
+{
+    discard(m_ahead);
+    m_ahead = Entry{};
+}
+
 void ScreenStack::cover(Entry &entry)
 {
     if (!entry.item)
@@ -233,8 +260,19 @@ void ScreenStack::doPush(const QString &screen, const QVariant &screenData)
         entry.isObject = true;
         entry.screenData = QVariant();
     }
-    m_entries.append(entry);
-    create(m_entries.last());
+    if (m_ahead.item && m_ahead.name == screen && !screenData.isValid()) {
+        // Made ahead: shown as it is, its moments run when it was made.
+        entry.item = m_ahead.item;
+        m_ahead = Entry{};
+        entry.item->setSize(size());
+        entry.item->setEnabled(true);
+        entry.item->setVisible(true);
+        m_entries.append(entry);
+    } else {
+        dropAhead();
+        m_entries.append(entry);
+        create(m_entries.last());
+    }
     emit depthChanged();
     if (currentItem() != previous)
         emit currentItemChanged();
@@ -247,6 +285,7 @@ void ScreenStack::pop()
 
 void ScreenStack::doPop()
 {
+    dropAhead();
     if (m_entries.size() <= 1)
         return;
     discard(m_entries.last());
@@ -263,6 +302,7 @@ void ScreenStack::popToFirst()
 
 void ScreenStack::doPopToFirst()
 {
+    dropAhead();
     if (m_entries.isEmpty())
         return;
     while (m_entries.size() > 1) {
@@ -283,6 +323,7 @@ void ScreenStack::clear()
 
 void ScreenStack::doClear()
 {
+    dropAhead();
     if (m_entries.isEmpty())
         return;
     while (!m_entries.isEmpty()) {
@@ -308,4 +349,6 @@ void ScreenStack::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (QQuickItem *item = currentItem())
         item->setSize(newGeometry.size());
+    if (m_ahead.item)
+        m_ahead.item->setSize(newGeometry.size());
 }

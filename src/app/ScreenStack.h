@@ -48,6 +48,11 @@ public:
     // Starts compiling a screen (and the components it uses) on the engine's loading thread, so that
     // a push soon after finds it compiled; a push before it is done waits for the rest only.
     Q_INVOKABLE void preload(const QString &screen);
+    // Creates a screen ahead of its push, with no screen data, hidden and disabled beside the
+    // current screen: its moments (initialize, creationComplete) run now and it lays out its rows,
+    // so that the next push of it with no data shows it as it is, in the time of a frame. It is
+    // discarded as soon as the stack changes in any other way, or another screen is created ahead.
+    Q_INVOKABLE void createAhead(const QString &screen);
 
 signals:
     void currentItemChanged();
@@ -81,11 +86,13 @@ private:
     void cover(Entry &entry);
     void discard(Entry &entry);
     void uncover(Entry &entry);
+    void dropAhead();
 
     QVector<Entry> m_entries;
     QHash<QString, QQmlComponent *> m_components;
     QHash<QString, QQmlComponent *> m_preloading; // held until the screen is asked for
     QSet<QString> m_prepared;
+    Entry m_ahead; // the screen created ahead, while there is one
     static constexpr int PreparedLifetimeMs = 500;
     static constexpr int DiscardDelayMs = 250; // when no frame comes
 

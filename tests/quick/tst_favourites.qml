@@ -199,6 +199,31 @@ TestCase {
         compare(keys(), ["3", "1", "2"])
     }
 
+    // The home screen makes the favourites screen ahead, hidden; its tap shows that screen, with
+    // what changed while it waited.
+    function test_madeAheadOnTheHomeScreen() {
+        app.start({ language: "en_US" })
+        addEmbassies(["1"])
+        tryVerify(function () { return app.find("myList") !== null }, 5000, "made ahead")
+        const list = app.find("myList")
+        verify(!list.visible)
+        compare(app.screenName, "HomeView")
+        verify(Favourites.toggle("dao/embaixadas.xml", { id: "2" }))
+        openFavourites()
+        compare(app.find("myList"), list)
+        verify(list.visible)
+        tryCompare(list, "count", 2)
+        verify(rowOf(list, 1).visible)
+        compare(app.findIn(rowOf(list, 1), "favouriteName").text, Favourites.get(1).name)
+        // Gone with the home screen's turn: the next visit makes it anew.
+        app.back()
+        app.waitForScreen("HomeView")
+        tryVerify(function () {
+            const again = app.findAll("myList").filter(function (l) { return l !== list })
+            return again.length === 1 && !again[0].visible
+        }, 5000, "made anew")
+    }
+
     // A confirmation that comes while the undo bar is up shows above the bar, not over it.
     function test_noticeClearsUndoBar() {
         app.start({ language: "en_US" })

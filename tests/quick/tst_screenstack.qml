@@ -206,4 +206,71 @@ TestCase {
         verify(stack.push("PreparedScreen", { log: log }))
         compare(log.entries.slice(-2), ["Prepared:init", "Prepared:complete"])
     }
+
+    function aheadOf(stack, title) {
+        for (let i = 0; i < stack.children.length; ++i) {
+            const child = stack.children[i]
+            if (child && child.title === title && !child.visible)
+                return child
+        }
+        return null
+    }
+
+    // A screen created ahead runs its moments at once, hidden and disabled at the stack's size beside
+    // the current screen, and its next push with no data shows that very item without running them
+    // again.
+    function test_createdAheadIsShownByItsPush() {
+        const stack = makeStack()
+        stack.push("FirstScreen", { log: log })
+        stack.createAhead("SecondScreen")
+        const ahead = aheadOf(stack, "Second")
+        verify(ahead)
+        verify(!ahead.enabled)
+        compare(ahead.width, 400)
+        compare(stack.depth, 1)
+        compare(stack.currentItem.title, "First")
+        stack.width = 300
+        compare(ahead.width, 300)
+        // Asked again, the same one stays.
+        stack.createAhead("SecondScreen")
+        compare(aheadOf(stack, "Second"), ahead)
+
+        verify(stack.push("SecondScreen"))
+        compare(stack.currentItem, ahead)
+        verify(ahead.visible)
+        verify(ahead.enabled)
+        compare(ahead.width, 300)
+        compare(stack.depth, 2)
+        // Only once: back on the first screen, a push creates the screen anew.
+        stack.pop()
+        verify(stack.push("SecondScreen"))
+        verify(stack.currentItem !== ahead)
+    }
+
+    // Any other change of the stack discards the screen created ahead.
+    function test_createdAheadGoesWhenTheStackChanges_data() {
+        return [
+            { tag: "another screen pushed", change: function (stack) { stack.push("KeptScreen", { log: log }) } },
+            { tag: "pushed with data", change: function (stack) { stack.push("SecondScreen", { log: log }) } },
+            { tag: "another created ahead", change: function (stack) { stack.createAhead("KeptScreen") } },
+            { tag: "pop", change: function (stack) { stack.pop() } },
+            { tag: "pop to first", change: function (stack) { stack.popToFirst() } },
+            { tag: "clear", change: function (stack) { stack.clear() } },
+        ]
+    }
+
+    function test_createdAheadGoesWhenTheStackChanges(data) {
+        const stack = makeStack()
+        stack.push("FirstScreen", { log: log })
+        stack.push("FirstScreen", { log: log })
+        stack.createAhead("SecondScreen")
+        let ahead = aheadOf(stack, "Second")
+        verify(ahead)
+        data.change(stack)
+        verify(stack.currentItem !== ahead)
+        tryVerify(function () { return ahead === null || ahead.parent === null }, 3000, "discarded")
+        verify(stack.push("SecondScreen"))
+        verify(stack.currentItem !== ahead)
+        verify(stack.currentItem.visible)
+    }
 }
