@@ -297,11 +297,15 @@ Screen {
             for (let i = 0; i < 16; ++i)
                 warmRows.append({ section: "a", title: "a", titleHtml: "<b>a</b>", subtitleHtml: "a",
                                   firstOfSection: i % 4 === 0 })
+            // Only the rows in view, made at once: none left to make later for rows that are gone.
+            const buffer = myList.cacheBuffer
+            myList.cacheBuffer = 0
             myList.model = warmRows
             myList.forceLayout()
             warmRows.clear()
             myList.forceLayout()
             myList.model = busca.results
+            myList.cacheBuffer = buffer
         }
     }
 

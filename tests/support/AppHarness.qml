@@ -146,7 +146,13 @@ QtObject {
     // a test built on top of its screen (an open menu, a dialog, a phase of the tour) is rebuilt by
     // `reopen`, which then pushes the top screen itself and sets it up.
     function checkAccessible(what, reopen) {
-        const unnamed = Fakes.unnamedControls(window)
+        // A list's rows made asynchronously are tappable before their bindings are all in (a slow
+        // run, under the sanitizers, catches some): a control counts as unnamed when it stays so.
+        let unnamed = Fakes.unnamedControls(window)
+        for (let tries = 0; unnamed.length > 0 && tries < 40; ++tries) {
+            testCase.wait(50)
+            unnamed = Fakes.unnamedControls(window)
+        }
         let message = (what || screenName) + ": " + unnamed.length + " controls without an accessible name"
         for (let i = 0; i < unnamed.length; ++i)
             message += (i === 0 ? ": " : "; ") + unnamed[i]
