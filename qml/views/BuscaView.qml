@@ -292,7 +292,7 @@ Screen {
         id: warmLater
         interval: 50 // after the frame under way
         onTriggered: {
-            if (searchField.text !== "" || busca.results.count > 0 || myList.model !== busca.results)
+            if (searchField.text !== "" || busca.results.count > 0)
                 return
             for (let i = 0; i < 16; ++i)
                 warmRows.append({ section: "a", title: "a", titleHtml: "<b>a</b>", subtitleHtml: "a",

@@ -261,13 +261,11 @@ void ScreenStack::doPush(const QString &screen, const QVariant &screenData)
         entry.screenData = QVariant();
     }
     if (m_ahead.item && m_ahead.name == screen && !screenData.isValid()) {
-        // Made ahead: shown as it is, its moments run when it was made.
+        // Made ahead: shown as a kept screen is uncovered, its moments run when it was made.
         entry.item = m_ahead.item;
         m_ahead = Entry{};
-        entry.item->setSize(size());
-        entry.item->setEnabled(true);
-        entry.item->setVisible(true);
         m_entries.append(entry);
+        uncover(m_entries.last());
     } else {
         dropAhead();
         m_entries.append(entry);
