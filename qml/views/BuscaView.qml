@@ -273,40 +273,6 @@ Screen {
     onCreationComplete: {
         searchField.forceActiveFocus()
         Orlavia.showKeyboard(true)
-        if (busca.ready)
-            warmLater.start()
-    }
-
-    // A screenful of rows made once the index is ready, before the visitor has typed, and handed to
-    // the list's pool of reused rows: the first keystroke's results fill rows already made instead
-    // of making them on the way to its frame. Made and released within one call, never drawn.
-    ListModel { id: warmRows }
-    Connections {
-        target: busca
-        function onReadyChanged() {
-            if (busca.ready)
-                warmLater.start()
-        }
-    }
-    Timer {
-        id: warmLater
-        interval: 50 // after the frame under way
-        onTriggered: {
-            if (searchField.text !== "" || busca.results.count > 0)
-                return
-            for (let i = 0; i < 16; ++i)
-                warmRows.append({ section: "a", title: "a", titleHtml: "<b>a</b>", subtitleHtml: "a",
-                                  firstOfSection: i % 4 === 0 })
-            // Only the rows in view, made at once: none left to make later for rows that are gone.
-            const buffer = myList.cacheBuffer
-            myList.cacheBuffer = 0
-            myList.model = warmRows
-            myList.forceLayout()
-            warmRows.clear()
-            myList.forceLayout()
-            myList.model = busca.results
-            myList.cacheBuffer = buffer
-        }
     }
 
     // A result opens the screen that shows its record; a phone offers to call it.

@@ -101,6 +101,30 @@ TestCase {
         compare(delegateWarnings, [])
     }
 
+    // Every row in view shows the result it stands for, whether the list made it for this query
+    // or reused it from an earlier one.
+    function test_rowsShowTheirResults() {
+        openSearch({ language: "es_ES", width: 720, height: 1280 })
+        const list = app.find("myList")
+        for (const query of ["hotel", "museu"]) {
+            type(query)
+            tryVerify(function () { return list.count > 0 && list.itemAtIndex(0) !== null })
+            app.settle()
+            const titles = resultTitles()
+            let shown = 0
+            for (let i = 0; i < titles.length; ++i) {
+                const row = list.itemAtIndex(i)
+                if (!row)
+                    continue
+                ++shown
+                compare(row.title, titles[i], query + ", row " + i)
+                const shownTitle = app.findIn(row, "resultTitle").text.replace(/<[^>]*>/g, "")
+                compare(shownTitle, titles[i], query + ", row " + i + " as drawn")
+            }
+            verify(shown > 1, query + ": rows in view")
+        }
+    }
+
     function test_directoryResultOpensItsRowAndBackKeepsTheList() {
         openSearch()
         type("embaixada alemanha")
