@@ -40,30 +40,45 @@ void StyleSheet::restoreDefaults()
 {
     const QStringList previous = m_order;
     m_order.clear();
+    bool changed = false;
     for (const Declaration &d : defaults)
-        setDeclaration(QString::fromLatin1(d.name), d.size > 0 ? QVariant(d.size) : QVariant());
+        changed |= store(QString::fromLatin1(d.name), d.size > 0 ? QVariant(d.size) : QVariant());
     for (const QString &name : previous) {
         if (!m_order.contains(name))
             clear(name); // a declaration added at run time leaves the sheet
     }
+    if (changed)
+        emit sizesChanged();
 }
 
 void StyleSheet::setDeclaration(const QString &name, const QVariant &fontSize)
 {
+    if (store(name, fontSize))
+        emit sizesChanged();
+}
+
+// Keeps the declaration's size; true when a shipped declaration's size changed (its texts are told
+// by sizesChanged, once for the whole change of the sheet: every text's size binds to it).
+bool StyleSheet::store(const QString &name, const QVariant &fontSize)
+{
     if (!m_order.contains(name))
         m_order.append(name);
     if (shipped(name)) {
+        auto it = m_sizes.find(name);
+        if (it != m_sizes.end() && it->isValid() == fontSize.isValid() && *it == fontSize)
+            return false;
         m_sizes.insert(name, fontSize);
-        emit sizesChanged();
-    } else {
-        insert(name, fontSize);
+        return true;
     }
+    insert(name, fontSize);
+    return false;
 }
 
 void StyleSheet::adjust(double step)
 {
     if (step < -2 || step > 2)
         return;
+    bool changed = false;
     for (const QString &name : std::as_const(m_order)) {
         const QVariant current = size(name);
         if (!current.isValid() || current.isNull())
@@ -76,6 +91,8 @@ void StyleSheet::adjust(double step)
         // 13.2 - 2 (11.199999...) and 17.6 + 2 (19.6000...1) land on the edges rather than past them.
         const qint64 tenths = qRound64((size + step) * 10);
         if (tenths >= 112 && tenths <= 196)
-            setDeclaration(name, double(tenths) / 10);
+            changed |= store(name, double(tenths) / 10);
     }
+    if (changed)
+        emit sizesChanged();
 }

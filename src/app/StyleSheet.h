@@ -53,6 +53,8 @@ signals:
     void sizesChanged();
 
 private:
+    bool store(const QString &name, const QVariant &fontSize);
+
     QStringList m_order;
     QHash<QString, QVariant> m_sizes; // the shipped declarations
 };

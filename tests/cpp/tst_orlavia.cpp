@@ -80,6 +80,27 @@ private slots:
         QCOMPARE(app->styleSheet()->size(QStringLiteral("heading")).toDouble(), 22.0);
     }
 
+    // Every text's size binds to the sheet: one change of the sheet tells them once, and a change
+    // that changes nothing tells them nothing.
+    void fontChangesTellTextsOnce()
+    {
+        QSignalSpy told(app->styleSheet(), &StyleSheet::sizesChanged);
+        app->reset();
+        QCOMPARE(told.count(), 0);
+        app->adjustFontSize(1);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(app->styleSheet()->size(QStringLiteral("caption")).toDouble(), 13.0);
+        app->setFontSize(QStringLiteral("body"), 15.0); // what the step made it already
+        QCOMPARE(told.count(), 1);
+        app->setFontSize(QStringLiteral("body"), 16.0);
+        QCOMPARE(told.count(), 2);
+        app->reset();
+        QCOMPARE(told.count(), 3);
+        QCOMPARE(app->styleSheet()->size(QStringLiteral("body")).toDouble(), 14.0);
+        app->reset();
+        QCOMPARE(told.count(), 3);
+    }
+
     void fontButtonsRule_data()
     {
         QTest::addColumn<qreal>("width");
