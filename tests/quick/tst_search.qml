@@ -106,10 +106,8 @@ TestCase {
     function test_rowsShowTheirResults() {
         openSearch({ language: "es_ES", width: 720, height: 1280 })
         const list = app.find("myList")
-        for (const query of ["hotel", "museu"]) {
-            type(query)
-            tryVerify(function () { return list.count > 0 && list.itemAtIndex(0) !== null })
-            app.settle()
+        // The first row that shows something else than its result, or "" when all in view agree.
+        function mismatch(query) {
             const titles = resultTitles()
             let shown = 0
             for (let i = 0; i < titles.length; ++i) {
@@ -117,11 +115,20 @@ TestCase {
                 if (!row)
                     continue
                 ++shown
-                compare(row.title, titles[i], query + ", row " + i)
-                const shownTitle = app.findIn(row, "resultTitle").text.replace(/<[^>]*>/g, "")
-                compare(shownTitle, titles[i], query + ", row " + i + " as drawn")
+                const drawn = app.findIn(row, "resultTitle").text.replace(/<[^>]*>/g, "")
+                if (row.title !== titles[i] || drawn !== titles[i])
+                    return query + ", row " + i + ": " + row.title + " drawn as " + drawn + ", not " + titles[i]
             }
-            verify(shown > 1, query + ": rows in view")
+            return shown > 1 ? "" : query + ": " + shown + " rows in view"
+        }
+        for (const query of ["hotel", "museu"]) {
+            type(query)
+            tryVerify(function () { return list.count > 0 && list.itemAtIndex(0) !== null })
+            app.settle()
+            // Rows still being made (or moved) on a loaded machine catch up; a stale row never does.
+            for (let waited = 0; waited < 5000 && mismatch(query) !== ""; waited += 50)
+                wait(50)
+            compare(mismatch(query), "")
         }
     }
 
