@@ -189,6 +189,36 @@ Cache &cache()
     return instance;
 }
 
+// One parsed document for each file's bytes, whatever the query on them: the results of every
+// language the visitor used (and the search index's reading of the same file) share it instead of
+// each parsing and keeping a copy. The results keep it alive; this only finds it while they do.
+class Documents
+{
+public:
+    std::shared_ptr<const pugi::xml_document> find(quint64 hash, qsizetype size)
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_documents.constFind({hash, size});
+        return it == m_documents.constEnd() ? nullptr : it->lock();
+    }
+    void insert(quint64 hash, qsizetype size, const std::shared_ptr<const pugi::xml_document> &document)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_documents.removeIf([](const auto &entry) { return entry.value().expired(); });
+        m_documents.insert({hash, size}, document);
+    }
+
+private:
+    QMutex m_mutex;
+    QHash<std::pair<quint64, qsizetype>, std::weak_ptr<const pugi::xml_document>> m_documents;
+};
+
+Documents &documents()
+{
+    static Documents instance;
+    return instance;
+}
+
 Q_LOGGING_CATEGORY(lcCatalogue, "orlavia.catalogue")
 
 // keys: the field's text of each row, when the sort already read them (empty: read here).
@@ -323,9 +353,16 @@ RecordsPtr selectHashed(const QByteArray &bytes, const Query &query, std::option
     auto records = std::make_shared<Records>();
     for (const QString &field : query.carry)
         records->carry.push_back(field.toUtf8());
-    auto document = std::make_shared<pugi::xml_document>();
-    if (!parse(bytes, *document, &records->warning))
-        return records;
+    std::shared_ptr<const pugi::xml_document> document
+        = hash ? documents().find(*hash, bytes.size()) : nullptr;
+    if (!document) {
+        auto parsed = std::make_shared<pugi::xml_document>();
+        if (!parse(bytes, *parsed, &records->warning))
+            return records;
+        document = parsed;
+        if (hash)
+            documents().insert(*hash, bytes.size(), document);
+    }
     records->readable = true;
     records->document = document;
 

@@ -297,6 +297,36 @@ private slots:
         QCOMPARE(column(first, "n"), (QStringList{"a", "b"}));
     }
 
+    // Every language's results of one file read the same parsed document; other bytes, another.
+    void languagesShareTheParsedFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("l.xml");
+        auto write = [&](const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+        write("<items><item><pt_BR><n>b</n></pt_BR><en_US><n>B</n></en_US></item>"
+              "<item><pt_BR><n>a</n></pt_BR><en_US><n>A</n></en_US></item></items>");
+        Query query;
+        query.localisation = Localisation::Records;
+        query.sortField = QStringLiteral("n");
+        query.locale = QStringLiteral("pt_BR");
+        const RecordsPtr portuguese = Catalogue::load(path, query);
+        query.locale = QStringLiteral("en_US");
+        const RecordsPtr english = Catalogue::load(path, query);
+        QVERIFY(portuguese.get() != english.get());
+        QCOMPARE(english->document.get(), portuguese->document.get());
+        QCOMPARE(column(portuguese, "n"), (QStringList{"a", "b"}));
+        QCOMPARE(column(english, "n"), (QStringList{"A", "B"}));
+        write("<items><item><en_US><n>C</n></en_US></item></items>");
+        const RecordsPtr changed = Catalogue::load(path, query);
+        QVERIFY(changed->document.get() != english->document.get());
+        QCOMPARE(column(changed, "n"), QStringList{"C"});
+        QCOMPARE(column(english, "n"), (QStringList{"A", "B"}));
+    }
+
     void model()
     {
         Query query;
