@@ -23,6 +23,13 @@ QStringList column(const RecordsPtr &records, const char *field)
     return values;
 }
 
+// Writes the file anew, as a content update replaces it.
+bool rewrite(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 QByteArray nested(int depth)
 {
     QByteArray xml = "<items><item>";
@@ -280,17 +287,12 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.xml");
-        auto write = [&](const QByteArray &bytes) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-        };
-        write("<items><item><n>b</n></item><item><n>a</n></item></items>");
+        QVERIFY(rewrite(path, "<items><item><n>b</n></item><item><n>a</n></item></items>"));
         Query query;
         query.sortField = QStringLiteral("n");
         const RecordsPtr first = Catalogue::load(path, query);
         QCOMPARE(Catalogue::load(path, query).get(), first.get());
-        write("<items><item><n>c</n></item></items>");
+        QVERIFY(rewrite(path, "<items><item><n>c</n></item></items>"));
         const RecordsPtr changed = Catalogue::load(path, query);
         QVERIFY(changed.get() != first.get());
         QCOMPARE(column(changed, "n"), QStringList{"c"});
@@ -302,13 +304,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("l.xml");
-        auto write = [&](const QByteArray &bytes) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-        };
-        write("<items><item><pt_BR><n>b</n></pt_BR><en_US><n>B</n></en_US></item>"
-              "<item><pt_BR><n>a</n></pt_BR><en_US><n>A</n></en_US></item></items>");
+        QVERIFY(rewrite(path,
+                        "<items><item><pt_BR><n>b</n></pt_BR><en_US><n>B</n></en_US></item>"
+                        "<item><pt_BR><n>a</n></pt_BR><en_US><n>A</n></en_US></item></items>"));
         Query query;
         query.localisation = Localisation::Records;
         query.sortField = QStringLiteral("n");
@@ -320,7 +318,7 @@ private slots:
         QCOMPARE(english->document.get(), portuguese->document.get());
         QCOMPARE(column(portuguese, "n"), (QStringList{"a", "b"}));
         QCOMPARE(column(english, "n"), (QStringList{"A", "B"}));
-        write("<items><item><en_US><n>C</n></en_US></item></items>");
+        QVERIFY(rewrite(path, "<items><item><en_US><n>C</n></en_US></item></items>"));
         const RecordsPtr changed = Catalogue::load(path, query);
         QVERIFY(changed->document.get() != english->document.get());
         QCOMPARE(column(changed, "n"), QStringList{"C"});
@@ -475,12 +473,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.xml");
-        auto write = [&](const QByteArray &bytes) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-        };
-        write("<items><item><n>b</n></item><item><n>a</n></item></items>");
+        QVERIFY(rewrite(path, "<items><item><n>b</n></item><item><n>a</n></item></items>"));
         Query query;
         query.sortField = QStringLiteral("n");
         QVERIFY(!Catalogue::cached(path, query));
@@ -489,7 +482,7 @@ private slots:
         Query other = query;
         other.groupField = QStringLiteral("n");
         QVERIFY(!Catalogue::cached(path, other));
-        write("<items><item><n>c</n></item></items>");
+        QVERIFY(rewrite(path, "<items><item><n>c</n></item></items>"));
         QVERIFY(!Catalogue::cached(path, query));
         QVERIFY(!Catalogue::cached(dir.filePath("none.xml"), query));
     }
