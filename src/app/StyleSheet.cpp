@@ -64,8 +64,7 @@ bool StyleSheet::store(const QString &name, const QVariant &fontSize)
     if (!m_order.contains(name))
         m_order.append(name);
     if (shipped(name)) {
-        auto it = m_sizes.find(name);
-        if (it != m_sizes.end() && it->isValid() == fontSize.isValid() && *it == fontSize)
+        if (const auto it = m_sizes.constFind(name); it != m_sizes.constEnd() && *it == fontSize)
             return false;
         m_sizes.insert(name, fontSize);
         return true;
