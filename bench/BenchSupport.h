@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks that drive the running app share: opening the app on its home screen, finding
 // an item by its object name, letting the event loop run for a while, the interface thread's
-// processor time, and the order statistics their reports print.
+// processor time, its resident memory, and the order statistics their reports print.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
@@ -9,7 +9,10 @@
 #include <QQuickWindow>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/Orlavia.h"
@@ -51,6 +54,17 @@ inline double threadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The process's resident memory now (VmRSS), in kB.
+inline double residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atof(line.c_str() + 6);
+    }
+    return 0;
 }
 
 // Runs the event loop for ms, deferred deletions included as the app's own loop delivers them: a

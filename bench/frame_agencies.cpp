@@ -3,7 +3,8 @@
 // decoding included, frames drawn when the app asks for them (none forced). The first tap is cold
 // (the screen's code and the file seen for the first time) and is reported on its own; the median
 // is over the later taps. Then flicks the list and reports the app's own work per frame (the
-// interface thread's processor time from one frame to the next, drawing included).
+// interface thread's processor time from one frame to the next, drawing included), and the resident
+// memory at home, on the menu with its entries ready, and on the agencies at the end.
 //
 // Run offscreen:  QT_QPA_PLATFORM=offscreen frame_agencies [taps]
 // BENCH_AGENCIES_DETAIL=1 prints each tap's moments: the press and release handled (the push), the
@@ -103,6 +104,8 @@ int main(int argc, char *argv[])
     std::vector<double> tapMs;
     std::vector<double> stallMs;
     int preparedAtColdTap = -1;
+    const double homeKb = residentKb();
+    double menuReadyKb = 0;
     StallWatch stalls;
     stalls.watch(QAbstractEventDispatcher::instance());
     for (int round = 0; round < taps; ++round) {
@@ -126,6 +129,8 @@ int main(int argc, char *argv[])
             settle(300);
         }
         QObject::disconnect(m);
+        if (round + 1 == taps)
+            menuReadyKb = residentKb();
         QQuickItem *entry = findItem(menu, QStringLiteral("row_1")); // the travel agencies
         if (!entry) {
             std::fprintf(stderr, "no travel agencies entry in the menu\n");
@@ -225,6 +230,8 @@ int main(int argc, char *argv[])
         }
     }
 
+    settle(1000);
+    const double rowsKb = residentKb();
     const double warm = median(std::vector<double>(tapMs.begin() + 1, tapMs.end()));
     const double coldStall = stallMs.front();
     const double longestStall = *std::max_element(stallMs.begin(), stallMs.end());
@@ -249,5 +256,9 @@ int main(int argc, char *argv[])
                 frameMs.size(), median(frameMs), percentile(frameMs, 0.95),
                 frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end()));
     std::printf("RESULT agencies_flick_frame_95th %.2f ms goal < 4\n", percentile(frameMs, 0.95));
+    std::printf(
+        "resident memory (VmRSS): at home before the first round %.1f MiB; on the menu with its entries\n"
+        "ready, before the last tap %.1f MiB; a second after the flicks, on the agencies %.1f MiB\n",
+        homeKb / 1024, menuReadyKb / 1024, rowsKb / 1024);
     return 0;
 }

@@ -46,16 +46,6 @@ struct Measured
     std::vector<double> warm;
 };
 
-double residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atof(line.c_str() + 6);
-    }
-    return 0;
-}
-
 // One process's pushes: the first (cold) and the later ones.
 Measured measure(int argc, char *argv[], int pushes)
 {

@@ -3,6 +3,7 @@
 #include "app/ScreenBase.h"
 
 #include <QFile>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,6 +25,8 @@ ScreenStack::~ScreenStack()
     for (Entry &entry : m_entries)
         delete entry.item.data();
     delete m_ahead.item.data();
+    for (Entry &prepared : m_preparedScreens)
+        delete prepared.item.data();
 }
 
 QQuickItem *ScreenStack::currentItem() const
@@ -41,6 +44,8 @@ void ScreenStack::setScreensUrl(const QUrl &url)
     qDeleteAll(m_preloading);
     m_preloading.clear();
     dropAhead();
+    dropPrepared();
+    m_warmed.clear();
     emit screensUrlChanged();
 }
 
@@ -146,9 +151,12 @@ QQuickItem *ScreenStack::create(Entry &entry)
 
 void ScreenStack::prepare(const QString &screen, const QVariant &screenData)
 {
-    if (m_destroying || m_prepared.contains(screen))
+    if (m_destroying || m_warmed.contains(screen))
         return;
-    m_prepared.insert(screen);
+    for (const Entry &prepared : std::as_const(m_preparedScreens)) {
+        if (prepared.name == screen && prepared.item)
+            return;
+    }
     QQmlComponent *c = component(screen);
     if (!c)
         return;
@@ -158,19 +166,56 @@ void ScreenStack::prepare(const QString &screen, const QVariant &screenData)
         delete object;
         return;
     }
-    if (qmlEngine(this) && !(screenData.metaType().flags() & QMetaType::PointerToQObject))
+    // Object data (a screen handing itself on) is not kept: such a screen is never shown from here.
+    const bool plainData = !(screenData.metaType().flags() & QMetaType::PointerToQObject);
+    if (qmlEngine(this) && plainData)
         item->setScreenData(qmlEngine(this)->toScriptValue(screenData));
     c->completeCreate();
     if (!item->preparable()) {
+        m_warmed.insert(screen);
         delete item;
         return;
     }
     // Off stage, at the stack's size: the screen reads its catalogues and lays out its first rows
-    // as it would when shown, so that their code, pictures and records are warm; then it goes.
+    // as it would when shown, so that its push only has to put it on the stage.
     item->setParent(this); // goes with the stack at the latest
     item->setSize(size());
+    m_preparedScreens.append(Entry{screen, plainData ? screenData : QVariant(), {}, !plainData, item});
     emit item->prepared();
-    QTimer::singleShot(PreparedLifetimeMs, item, &QObject::deleteLater);
+}
+
+// Screen data as plain values: a script's record arrives wrapped, and two wrappings of equal
+// records are not equal.
+static QVariant plainData(const QVariant &data)
+{
+    return data.metaType() == QMetaType::fromType<QJSValue>() ? data.value<QJSValue>().toVariant() : data;
+}
+
+QQuickItem *ScreenStack::takePrepared(const QString &screen, const QVariant &screenData)
+{
+    for (qsizetype i = 0; i < m_preparedScreens.size(); ++i) {
+        const Entry &prepared = m_preparedScreens.at(i);
+        if (prepared.name == screen && prepared.item && !prepared.isObject
+            && plainData(prepared.screenData) == plainData(screenData)) {
+            QQuickItem *item = prepared.item.data();
+            m_preparedScreens.remove(i);
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void ScreenStack::dropPrepared()
+{
+    // Never on the stage, so nothing to hide: hiding a screen's rows would tell each of their
+    // bindings. Destroyed one by one, a frame apart, after the frame of the change: together they
+    // would hold up the interface thread for several frames' time.
+    int turn = 0;
+    for (const Entry &prepared : std::as_const(m_preparedScreens)) {
+        if (QQuickItem *item = prepared.item.data())
+            QTimer::singleShot(DiscardDelayMs / 8 + turn++ * PreparedDropGapMs, item, &QObject::deleteLater);
+    }
+    m_preparedScreens.clear();
 }
 
 void ScreenStack::createAhead(const QString &screen)
@@ -266,11 +311,26 @@ void ScreenStack::doPush(const QString &screen, const QVariant &screenData)
         m_ahead = Entry{};
         m_entries.append(entry);
         uncover(m_entries.last());
+    } else if (QQuickItem *prepared = entry.isObject ? nullptr : takePrepared(screen, screenData)) {
+        // Got ready off stage, its rows laid out: put on the stage, then its moments as a created
+        // screen has them.
+        dropAhead();
+        entry.item = prepared;
+        m_entries.append(entry);
+        prepared->setParentItem(this);
+        prepared->setVisible(true);
+        prepared->setSize(size());
+        if (auto *shown = qobject_cast<ScreenBase *>(prepared)) {
+            emit shown->initialize();
+            if (shown == m_entries.constLast().item)
+                emit shown->creationComplete();
+        }
     } else {
         dropAhead();
         m_entries.append(entry);
         create(m_entries.last());
     }
+    dropPrepared();
     emit depthChanged();
     if (currentItem() != previous)
         emit currentItemChanged();
@@ -284,6 +344,7 @@ void ScreenStack::pop()
 void ScreenStack::doPop()
 {
     dropAhead();
+    dropPrepared();
     if (m_entries.size() <= 1)
         return;
     discard(m_entries.last());
@@ -301,6 +362,7 @@ void ScreenStack::popToFirst()
 void ScreenStack::doPopToFirst()
 {
     dropAhead();
+    dropPrepared();
     if (m_entries.isEmpty())
         return;
     while (m_entries.size() > 1) {
@@ -322,6 +384,7 @@ void ScreenStack::clear()
 void ScreenStack::doClear()
 {
     dropAhead();
+    dropPrepared();
     if (m_entries.isEmpty())
         return;
     while (!m_entries.isEmpty()) {
@@ -349,4 +412,8 @@ void ScreenStack::geometryChange(const QRectF &newGeometry, const QRectF &oldGeo
         item->setSize(newGeometry.size());
     if (m_ahead.item)
         m_ahead.item->setSize(newGeometry.size());
+    for (const Entry &prepared : std::as_const(m_preparedScreens)) {
+        if (prepared.item)
+            prepared.item->setSize(newGeometry.size());
+    }
 }

@@ -42,8 +42,11 @@ public:
     Q_INVOKABLE QString screenName(int index) const;
     Q_INVOKABLE QQuickItem *itemAt(int index) const;
     // Gets a screen ready to open at once: compiles it, and when it is preparable creates it off
-    // stage with this data (no initialize, no creationComplete, but prepared), and destroys it a
-    // moment later. Once per screen; unknown screens are ignored.
+    // stage with this data (no initialize, no creationComplete, but prepared) and keeps it until the
+    // stack changes. The next push of that screen with equal data shows that very item, emitting
+    // initialize and creationComplete then; any other change of the stack discards it. A screen is
+    // asked again once its prepared item has gone; one that is not preparable is created and
+    // destroyed once, for its code. Unknown screens are ignored.
     Q_INVOKABLE void prepare(const QString &screen, const QVariant &screenData = QVariant());
     // Starts compiling a screen (and the components it uses) on the engine's loading thread, so that
     // a push soon after finds it compiled; a push before it is done waits for the rest only.
@@ -87,14 +90,18 @@ private:
     void discard(Entry &entry);
     void uncover(Entry &entry);
     void dropAhead();
+    // The prepared item of this screen made with equal data, taken out of the prepared ones.
+    QQuickItem *takePrepared(const QString &screen, const QVariant &screenData);
+    void dropPrepared();
 
     QVector<Entry> m_entries;
     QHash<QString, QQmlComponent *> m_components;
     QHash<QString, QQmlComponent *> m_preloading; // held until the screen is asked for
-    QSet<QString> m_prepared;
+    QSet<QString> m_warmed; // screens that are not preparable, created once for their code
+    QVector<Entry> m_preparedScreens; // off stage, until the stack changes
     Entry m_ahead; // the screen created ahead, while there is one
-    static constexpr int PreparedLifetimeMs = 500;
     static constexpr int DiscardDelayMs = 250; // when no frame comes
+    static constexpr int PreparedDropGapMs = 16;
 
     QList<std::function<void()>> m_pending;
     bool m_inTransition = false;

@@ -37,6 +37,11 @@ public:
     // Replaces the rows; a view sees the records arrive in their order.
     void setRecords(Catalogue::RecordsPtr records);
     Catalogue::RecordsPtr store() const { return m_records; }
+    // Whether the rows are every row of these very records (records never change once read).
+    bool showsAll(const Catalogue::RecordsPtr &records) const
+    {
+        return records && records == m_records && !m_isSubset;
+    }
     // The file's row behind a position, or null outside the list.
     const Catalogue::Row *rowAt(int row) const;
     QVariantList list() const;

@@ -62,16 +62,20 @@ void CatalogueRequest::send()
     query.groupField = m_groupField;
     const bool rawText = m_rawText;
     const quint64 generation = ++m_generation;
-    if (m_status != Status::Loading) {
+    // A file read before comes back at once (still as an event), in time for the screen's first
+    // frame: found by what the file system says of it, without reading it here. When the list
+    // shows those very records already (a screen got ready off stage, now on the stage), it stays
+    // as it is, rows and status.
+    const Catalogue::RecordsPtr hit = rawText ? nullptr : Catalogue::cached(path, query);
+    const bool shown = m_status == Status::Ready && m_records->showsAll(hit);
+    if (m_status != Status::Loading && !shown) {
         m_status = Status::Loading;
         emit statusChanged();
     }
 
-    // A file read before comes back at once (still as an event), in time for the screen's first
-    // frame: found by what the file system says of it, without reading it here.
     QPointer<CatalogueRequest> self(this);
     if (!rawText) {
-        if (Catalogue::RecordsPtr hit = Catalogue::cached(path, query)) {
+        if (hit) {
             QMetaObject::invokeMethod(
                 this,
                 [self, generation, hit] {
@@ -111,8 +115,12 @@ void CatalogueRequest::finish(quint64 generation, Catalogue::RecordsPtr records,
         return; // a later send supersedes this one
     const bool readable = m_rawText ? !text.isEmpty() : records && records->readable;
     m_text = text;
-    m_records->setRecords(m_rawText ? Catalogue::RecordsPtr() : std::move(records));
-    m_status = readable ? Status::Ready : Status::Unreadable;
-    emit statusChanged();
+    if (m_rawText || !m_records->showsAll(records))
+        m_records->setRecords(m_rawText ? Catalogue::RecordsPtr() : std::move(records));
+    const Status status = readable ? Status::Ready : Status::Unreadable;
+    if (status != m_status) {
+        m_status = status;
+        emit statusChanged();
+    }
     emit loaded();
 }

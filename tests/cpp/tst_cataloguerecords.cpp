@@ -539,6 +539,50 @@ private slots:
         QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
         QCoreApplication::sendPostedEvents();
     }
+
+    // Sent again while it shows the file's records (a screen got ready off stage, then shown), a
+    // request keeps its rows and status and only says it has loaded; once the file has changed, the
+    // same send reads it anew.
+    void sendingAgainKeepsTheRowsShown()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath("dao"));
+        const QString path = dir.filePath("dao/a.xml");
+        QVERIFY(rewrite(path, localisedFile));
+        TestServices services;
+        services.root = dir.path() + QLatin1Char('/');
+        CatalogueRequest request;
+        request.setServices(&services);
+        request.setUrl(QStringLiteral("dao/a.xml"));
+        request.setProperty("localised", QVariant::fromValue(CatalogueRequest::Localisation::Records));
+        request.setProperty("sortField", QStringLiteral("titulo"));
+        request.setFields({QStringLiteral("titulo")});
+        QSignalSpy loaded(&request, &CatalogueRequest::loaded);
+        request.send();
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(request.status(), CatalogueRequest::Status::Ready);
+        const Catalogue::RecordsPtr shown = request.records()->store();
+
+        QSignalSpy resets(request.records(), &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy status(&request, &CatalogueRequest::statusChanged);
+        request.send();
+        QCOMPARE(request.status(), CatalogueRequest::Status::Ready);
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(status.count(), 0);
+        QCOMPARE(request.records()->store(), shown);
+        QCOMPARE(request.records()->text(0, "titulo"), QStringLiteral("Abelha"));
+
+        QVERIFY(rewrite(path, "<items><item><pt_BR><titulo>Nova</titulo></pt_BR></item></items>"));
+        request.send();
+        QCOMPARE(request.status(), CatalogueRequest::Status::Loading);
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(request.status(), CatalogueRequest::Status::Ready);
+        QCOMPARE(request.records()->count(), 1);
+        QCOMPARE(request.records()->text(0, "titulo"), QStringLiteral("Nova"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogueRecords)

@@ -370,6 +370,33 @@ TestCase {
         tryVerify(function () { return app.screenName === menu.targetOf(0) })
     }
 
+    // An entry got ready while the menu was read opens with its rows laid out at once: the screen
+    // made off stage is the one shown, and its list is not read anew. Back on the menu, the entry
+    // opens again.
+    function test_preparedEntryOpensWithItsRows() {
+        let menu = openMenu("InformacoesTuristicasView", "pt_BR", { title: "Informações" })
+        tryVerify(function () { return menu.preparedEntries === menu.table.length }, 5000)
+        app.settle()
+        app.tap(showRow(1))
+        compare(app.screenName, "AgenciasTurismoView")
+        const list = app.findIn(app.screen, "myList")
+        verify(list.count > 100, "records in the list on the push: " + list.count)
+        verify(app.findIn(list, "titulo"), "rows laid out on the push")
+        const request = app.findIn(app.screen, "xmlData")
+        compare(request.status, CatalogueRequest.Ready)
+        const first = app.findIn(list, "titulo").text
+        app.settle()
+        compare(app.findIn(list, "titulo").text, first)
+        verify(first !== "")
+
+        app.back()
+        menu = app.screen
+        compare(app.screenName, "InformacoesTuristicasView")
+        app.tap(showRow(1))
+        compare(app.screenName, "AgenciasTurismoView")
+        tryVerify(function () { return app.findIn(app.screen, "myList").count > 100 }, 5000)
+    }
+
     function test_screenshots_data() {
         return [
             { tag: "480x800", width: 480, height: 800 },

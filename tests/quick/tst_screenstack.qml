@@ -15,8 +15,9 @@ TestCase {
         id: log
         property var entries: []
         property bool acted: false
+        property QtObject prepared: null   // the last screen got ready off stage
         function record(entry) { entries = entries.concat([entry]) }
-        function clear() { entries = []; acted = false }
+        function clear() { entries = []; acted = false; prepared = null }
     }
 
     Component {
@@ -186,14 +187,15 @@ TestCase {
         compare(stack.currentItem.title, "Second")
     }
 
-    // A preparable screen is created off stage at the stack's size, told it is prepared (never
-    // initialised or completed, never on the stack), and goes a moment later; once per screen.
-    // Other screens are only compiled.
+    // A preparable screen is created off stage at the stack's size and told it is prepared (never
+    // initialised or completed, never on the stack); asked again while it is kept, nothing happens.
+    // Other screens are only compiled, once. Its push with equal data shows that very item, its
+    // moments running then; other prepared screens go.
     function test_prepareGetsAScreenReadyOffStage() {
         const stack = makeStack()
         stack.push("FirstScreen", { log: log })
         log.clear()
-        stack.prepare("PreparedScreen", { log: log })
+        stack.prepare("PreparedScreen", { log: log, title: "Agencies" })
         compare(log.entries, ["Prepared:prepared:400"])
         compare(stack.depth, 1)
         compare(stack.currentItem.title, "First")
@@ -201,10 +203,61 @@ TestCase {
         stack.prepare("FirstScreen", { log: log })
         stack.prepare("NoSuchScreen")
         compare(log.entries, ["Prepared:prepared:400"])
+        const prepared = preparedOf(stack)
+        verify(prepared)
+        stack.width = 300
+        compare(prepared.width, 300)
+
+        // A fresh record with the same values, as a menu's tap hands it on.
+        verify(stack.push("PreparedScreen", { title: "Agencies", log: log }))
+        compare(stack.currentItem, prepared)
+        compare(stack.depth, 2)
+        verify(prepared.visible)
+        compare(prepared.parent, stack)
+        compare(log.entries.slice(1), ["Prepared:init", "Prepared:complete"])
+        compare(prepared.screenData.title, "Agencies")
+        wait(50)
+        compare(stack.currentItem, prepared, "the shown screen stays")
+
+        // Back on the first screen, it may be got ready again.
+        stack.pop()
         tryVerify(function () { return log.entries.indexOf("Prepared:gone") >= 0 }, 3000)
-        compare(stack.depth, 1)
-        verify(stack.push("PreparedScreen", { log: log }))
+        log.clear()
+        stack.prepare("PreparedScreen", { log: log })
+        compare(log.entries, ["Prepared:prepared:300"])
+    }
+
+    // Kept for a push with equal data only: any change of the stack but that push discards it.
+    function test_preparedGoesWhenTheStackChanges_data() {
+        return [
+            { tag: "pushed with other data", change: function (stack) { stack.push("PreparedScreen", { log: log, title: "other" }) } },
+            { tag: "pushed with no data", change: function (stack) { stack.push("PreparedScreen") } },
+            { tag: "another screen pushed", change: function (stack) { stack.push("SecondScreen", { log: log }) } },
+            { tag: "pop", change: function (stack) { stack.pop() } },
+            { tag: "pop to first", change: function (stack) { stack.popToFirst() } },
+            { tag: "clear", change: function (stack) { stack.clear() } },
+        ]
+    }
+
+    function test_preparedGoesWhenTheStackChanges(data) {
+        const stack = makeStack()
+        stack.push("FirstScreen", { log: log })
+        stack.push("FirstScreen", { log: log })
+        stack.prepare("PreparedScreen", { log: log, title: "Agencies" })
+        const prepared = preparedOf(stack)
+        verify(prepared)
+        log.clear()
+        data.change(stack)
+        verify(stack.currentItem !== prepared)
+        tryVerify(function () { return log.entries.indexOf("Prepared:gone") >= 0 }, 3000, "discarded")
+        verify(stack.push("PreparedScreen", { log: log, title: "Agencies" }))
+        verify(stack.currentItem.visible)
         compare(log.entries.slice(-2), ["Prepared:init", "Prepared:complete"])
+    }
+
+    function preparedOf(stack) {
+        // Off stage, the screen is no child item of the stack: it tells the log who it is.
+        return log.prepared
     }
 
     function aheadOf(stack, title) {

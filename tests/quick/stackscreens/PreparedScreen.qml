@@ -10,6 +10,11 @@ Screen {
     property QtObject log: screenData && screenData.log ? screenData.log : null
     onInitialize: if (log) log.record("Prepared:init")
     onCreationComplete: if (log) log.record("Prepared:complete")
-    onPrepared: if (log) log.record("Prepared:prepared:" + width + (parent ? ":on stage" : ""))
+    onPrepared: {
+        if (!log)
+            return
+        log.record("Prepared:prepared:" + width + (parent ? ":on stage" : ""))
+        log.prepared = screen
+    }
     Component.onDestruction: if (log) log.record("Prepared:gone")
 }
