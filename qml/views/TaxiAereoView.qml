@@ -10,6 +10,7 @@ DirectoryList {
         TaxiAereoRow {
             highlighted: index === view.highlightedRow
             catalogueFile: view.catalogue
+            sizes: view.sizes
         }
     }
 }

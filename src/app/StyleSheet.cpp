@@ -36,6 +36,14 @@ QVariant StyleSheet::size(const QString &name) const
     return shipped(name) ? m_sizes.value(name) : value(name);
 }
 
+QVariantMap StyleSheet::frozen() const
+{
+    QVariantMap sizes;
+    for (const QString &name : m_order)
+        sizes.insert(name, size(name));
+    return sizes;
+}
+
 void StyleSheet::restoreDefaults()
 {
     const QStringList previous = m_order;

@@ -31,6 +31,9 @@ public:
     // Declarations in the order the style sheet lists them.
     QStringList declarations() const { return m_order; }
     QVariant size(const QString &name) const;
+    // Every declaration's size as it is now, as a plain record: texts that read it instead of the
+    // sheet keep these sizes when the font buttons change them (a screen got ready off stage).
+    Q_INVOKABLE QVariantMap frozen() const;
     void setDeclaration(const QString &name, const QVariant &fontSize);
     void restoreDefaults();
     void adjust(double step);

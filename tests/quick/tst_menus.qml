@@ -371,30 +371,46 @@ TestCase {
     }
 
     // An entry got ready while the menu was read opens with its rows laid out at once: the screen
-    // made off stage is the one shown, and its list is not read anew. Back on the menu, the entry
-    // opens again.
-    function test_preparedEntryOpensWithItsRows() {
+    // made off stage is the one shown, and its list is not read anew. Its texts take the font
+    // buttons' sizes once shown (off stage they keep theirs). Back on the menu, the entry opens
+    // again.
+    function test_preparedEntryOpensWithItsRows_data() {
+        return [
+            { tag: "agencies", row: 1, screen: "AgenciasTurismoView", list: "myList", count: 100 },
+            { tag: "air taxis", row: 13, screen: "TaxiAereoView", list: "myList", count: 3 },
+            { tag: "airlines", row: 6, screen: "CompanhiasAereasView", list: "conteudo", count: 10 }
+        ]
+    }
+    function test_preparedEntryOpensWithItsRows(data) {
         let menu = openMenu("InformacoesTuristicasView", "pt_BR", { title: "Informações" })
         tryVerify(function () { return menu.preparedEntries === menu.table.length }, 5000)
         app.settle()
-        app.tap(showRow(1))
-        compare(app.screenName, "AgenciasTurismoView")
-        const list = app.findIn(app.screen, "myList")
-        verify(list.count > 100, "records in the list on the push: " + list.count)
-        verify(app.findIn(list, "titulo"), "rows laid out on the push")
+        Orlavia.adjustFontSize(2)
+        const titleSize = Orlavia.styles.titulo
+        app.tap(showRow(data.row))
+        compare(app.screenName, data.screen)
+        const list = app.findIn(app.screen, data.list)
+        const rows = list.count !== undefined ? list.count : list.children.length
+        verify(rows >= data.count, "records in the list on the push: " + rows)
+        const title = app.findIn(list, "titulo")
+        verify(title, "rows laid out on the push")
+        compare(title.font.pixelSize, titleSize)
         const request = app.findIn(app.screen, "xmlData")
         compare(request.status, CatalogueRequest.Ready)
-        const first = app.findIn(list, "titulo").text
+        const first = title.text
+        verify(first !== "")
         app.settle()
         compare(app.findIn(list, "titulo").text, first)
-        verify(first !== "")
+        if (list.count === undefined)
+            compare(list.children.length, rows, "each airline once")
+        Orlavia.adjustFontSize(-2)
+        compare(app.findIn(list, "titulo").font.pixelSize, titleSize - 2)
 
         app.back()
-        menu = app.screen
         compare(app.screenName, "InformacoesTuristicasView")
-        app.tap(showRow(1))
-        compare(app.screenName, "AgenciasTurismoView")
-        tryVerify(function () { return app.findIn(app.screen, "myList").count > 100 }, 5000)
+        app.tap(showRow(data.row))
+        compare(app.screenName, data.screen)
+        tryVerify(function () { return app.findIn(app.screen, "titulo") !== null }, 5000)
     }
 
     function test_screenshots_data() {

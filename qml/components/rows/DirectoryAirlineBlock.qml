@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlavia
 
@@ -11,6 +12,7 @@ Rectangle {
     property var lines: []
     property string catalogueFile: ""
     property var record: null  // for its favourite star
+    property var sizes: Orlavia.styles  // what the texts read their sizes from (see DirectoryAirlineList)
     readonly property bool dials: discagem !== ""
 
     height: group.height + 28
@@ -54,6 +56,7 @@ Rectangle {
                 visible: text !== ""
                 styleName: kind === "titulo" ? "titulo" : kind === "site" ? "urlLink"
                          : kind === "atendimento" ? "caption" : "body"
+                font.pixelSize: block.sizes[styleName] !== undefined ? block.sizes[styleName] : block.sizes.body
                 font.bold: kind === "titulo"
                 text: modelData.texto
                 maximumLineCount: 12

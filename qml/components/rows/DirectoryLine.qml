@@ -15,6 +15,7 @@ Item {
     property var record: ({})
     property var entry: ({})
     property real captionWidth: 96
+    property var sizes: Orlavia.styles  // the style sheet, or its sizes of a moment
 
     function textOf(fieldName) {
         if (!record || !fieldName)
@@ -42,7 +43,7 @@ Item {
         visible: !!line.entry.caption
         width: line.captionWidth
         color: Theme.textSecondary
-        font.pixelSize: Orlavia.styles.caption
+        font.pixelSize: line.sizes.caption
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 0.4
         wrapMode: Text.WordWrap
@@ -57,6 +58,7 @@ Item {
         x: caption.visible ? line.captionWidth + 10 : 0
         width: line.width - x
         styleName: line.entry.style || "body"
+        font.pixelSize: line.sizes[styleName] !== undefined ? line.sizes[styleName] : line.sizes.body
         // A card line shows what a directory's field holds in a few lines; a runaway value is cut
         // rather than laid out whole. Twelve lines never hold 6,000 characters: the line looks the
         // same with only those, and its layout does not walk a capped field's 64 k on each row.

@@ -13,6 +13,7 @@ Item {
     property var fields: []
     property string catalogueFile: ""  // where the record comes from, for its favourite star
     property CatalogueRecords records: null  // the list's model, where the star finds the record's row
+    property var sizes: Orlavia.styles  // what the texts read their sizes from (see DirectoryList)
 
     width: ListView.view ? ListView.view.width : 0
     height: card.height + 12
@@ -67,6 +68,7 @@ Item {
                     required property int index
                     record: row.record
                     entry: row.fields[index]
+                    sizes: row.sizes
                     captionWidth: Math.min(110, Math.round(width * 0.28))
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlavia
 
@@ -10,6 +11,7 @@ Item {
     required property int index
     property bool highlighted: false  // the record a search led to
     property string catalogueFile: ""
+    property var sizes: Orlavia.styles  // what the texts read their sizes from (see DirectoryList)
     readonly property var phoneLines: record ? Diretorio.linhasTaxiAereo(record.telefones) : []
     readonly property string site: record && typeof record.site === "string" ? record.site : ""
 
@@ -48,6 +50,7 @@ Item {
                 objectName: "titulo"
                 width: parent.width
                 styleName: "titulo"
+                font.pixelSize: row.sizes.titulo
                 text: row.record && typeof row.record.titulo === "string" ? row.record.titulo : ""
                 maximumLineCount: 12
                 elide: Text.ElideRight
@@ -67,6 +70,7 @@ Item {
                         required property var modelData
                         readonly property string discagem: modelData.discagem
                         objectName: "telefone"
+                        font.pixelSize: row.sizes.body
                         width: parent ? parent.width : 0
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -89,6 +93,7 @@ Item {
                     objectName: "site"
                     width: conteudo.width
                     styleName: "urlLink"
+                    font.pixelSize: row.sizes.urlLink
                     text: row.site
                     maximumLineCount: 12
                     elide: Text.ElideRight

@@ -11,6 +11,14 @@ Screen {
 
     property string catalogue: ""  // the file, read as CatalogueRegistry says
     readonly property alias xmlResultData: xmlData.entryList
+    // The sizes the blocks' texts read: the style sheet on the stage, its sizes of the moment while
+    // got ready off stage (see DirectoryList).
+    property var sizes: Orlavia.styles
+    onSizesChanged: {
+        const blocks = conteudo.children
+        for (let b = 0; b < blocks.length; ++b)
+            blocks[b].sizes = sizes
+    }
     // An airline to show first, scrolled into view and marked (a search result): its position.
     readonly property int highlightedRow: screenData && typeof screenData.highlight === "number"
                                           ? screenData.highlight : -1
@@ -19,7 +27,12 @@ Screen {
         id: xmlData
         objectName: "xmlData"
         catalogue: view.catalogue
-        onLoaded: view.xmlDataResultHandler()
+    }
+    // The blocks are built when the records arrive or change: a send that finds the records already
+    // shown (a screen got ready off stage, now on the stage) leaves them as they are.
+    Connections {
+        target: xmlData.records
+        function onModelReset() { view.xmlDataResultHandler() }
     }
 
     Component {
@@ -29,11 +42,17 @@ Screen {
 
     // The blocks are the group's only children, one per airline of the current language.
     function xmlDataResultHandler() {
+        const built = conteudo.children
+        for (let b = built.length - 1; b >= 0; --b) {
+            built[b].parent = null
+            built[b].destroy()
+        }
         const records = xmlData.records
         for (let i = 0; i < records.count; ++i) {
             const record = records.get(i)
             blockComponent.createObject(conteudo, {
                 width: Qt.binding(function() { return conteudo.width }),
+                sizes: view.sizes,
                 discagem: records.text(i, "discagem"),
                 lines: Diretorio.linhasCompanhia(record),
                 highlighted: i === view.highlightedRow,
@@ -78,7 +97,11 @@ Screen {
 
     DirectoryScrollBar { flickable: scroller }
 
+    onInitialize: sizes = Orlavia.styles
     onCreationComplete: xmlData.send()
     // Got ready off stage while a menu is read: the same reading.
-    onPrepared: xmlData.send()
+    onPrepared: {
+        sizes = Orlavia.styles.frozen()
+        xmlData.send()
+    }
 }

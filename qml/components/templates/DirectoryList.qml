@@ -17,6 +17,10 @@ Screen {
     // The file's records, and for a localised file their localised form, as plain lists when read.
     readonly property alias xmlResultData: xmlData.entryList
     readonly property alias arr: xmlData.recordList
+    // The sizes the rows' texts read: the style sheet on the stage; while got ready off stage, its
+    // sizes of that moment, so that a font button's tap lays out no rows that no one sees. On the
+    // stage (initialize) the rows follow the sheet again.
+    property var sizes: Orlavia.styles
     // A record to show first, scrolled into view and marked (a search result): its position.
     readonly property int highlightedRow: screenData && typeof screenData.highlight === "number"
                                           ? screenData.highlight : -1
@@ -41,6 +45,7 @@ Screen {
             catalogueFile: view.catalogue
             highlighted: index === view.highlightedRow
             records: xmlData.records
+            sizes: view.sizes
         }
     }
 
@@ -58,7 +63,11 @@ Screen {
 
     DirectoryScrollBar { flickable: myList }
 
+    onInitialize: sizes = Orlavia.styles
     onCreationComplete: xmlData.send()
     // Got ready off stage while a menu is read: the same reading, and the first rows made.
-    onPrepared: xmlData.send()
+    onPrepared: {
+        sizes = Orlavia.styles.frozen()
+        xmlData.send()
+    }
 }
