@@ -60,6 +60,16 @@ public:
     QNetworkAccessManager *network() const override { return nullptr; }
 };
 
+// A request for the localised titles of dao/a.xml, in title order.
+void askForTitles(CatalogueRequest &request, TestServices &services)
+{
+    request.setServices(&services);
+    request.setUrl(QStringLiteral("dao/a.xml"));
+    request.setProperty("localised", QVariant::fromValue(CatalogueRequest::Localisation::Records));
+    request.setProperty("sortField", QStringLiteral("titulo"));
+    request.setFields({QStringLiteral("titulo")});
+}
+
 } // namespace
 
 class TestCatalogueRecords : public QObject
@@ -501,11 +511,7 @@ private slots:
         services.locale = QStringLiteral("en_US");
 
         CatalogueRequest request;
-        request.setServices(&services);
-        request.setUrl(QStringLiteral("dao/a.xml"));
-        request.setProperty("localised", QVariant::fromValue(CatalogueRequest::Localisation::Records));
-        request.setProperty("sortField", QStringLiteral("titulo"));
-        request.setFields({QStringLiteral("titulo")});
+        askForTitles(request, services);
         QSignalSpy loaded(&request, &CatalogueRequest::loaded);
         request.send();
         QCOMPARE(request.records()->count(), 0);
@@ -552,11 +558,7 @@ private slots:
         TestServices services;
         services.root = dir.path() + QLatin1Char('/');
         CatalogueRequest request;
-        request.setServices(&services);
-        request.setUrl(QStringLiteral("dao/a.xml"));
-        request.setProperty("localised", QVariant::fromValue(CatalogueRequest::Localisation::Records));
-        request.setProperty("sortField", QStringLiteral("titulo"));
-        request.setFields({QStringLiteral("titulo")});
+        askForTitles(request, services);
         QSignalSpy loaded(&request, &CatalogueRequest::loaded);
         request.send();
         QVERIFY(loaded.wait(5000));
