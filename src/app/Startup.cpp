@@ -4,7 +4,11 @@
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <thread>
 #include <unistd.h>
+#ifdef ORLAVIA_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -24,6 +28,16 @@ void usePackagedPlugins()
     const QString plugins = QFileInfo(exe).absolutePath() + QStringLiteral("/plugins");
     if (QFileInfo(plugins + QStringLiteral("/imageformats")).isDir())
         QCoreApplication::setLibraryPaths({plugins});
+}
+
+// The first text Qt lays out reads the system's font configuration and its caches, some
+// milliseconds of parsing. Read on a thread of its own while Qt starts and the splash is drawn (the
+// splash has no text), they are ready by the time the first screen's texts ask for a font.
+void readFontConfiguration()
+{
+#ifdef ORLAVIA_HAVE_FONTCONFIG
+    std::thread([] { FcInit(); }).detach();
+#endif
 }
 
 } // namespace
@@ -46,6 +60,7 @@ void beforeApplication()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     usePackagedPlugins();
+    readFontConfiguration();
 }
 
 } // namespace Startup
