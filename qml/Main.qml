@@ -17,6 +17,14 @@ Window {
         z: 10
     }
 
+    // Right after the first frame, the first screens' pictures start decoding off the interface
+    // thread while the app is built (held for as long as the window lives).
+    Loader {
+        id: picturesAhead
+        active: false
+        sourceComponent: PicturesAhead { }
+    }
+
     // The first frame shows the splash alone; the app itself (and the language screen under the
     // splash) is built right after it, so that the splash is on screen as early as it can be.
     Loader {
@@ -36,6 +44,7 @@ Window {
         onTriggered: window.startApp()
     }
     function startApp() {
+        picturesAhead.active = true
         if (app.status === Loader.Null)
             app.source = Qt.resolvedUrl("components/AppRoot.qml")
     }

@@ -11,6 +11,7 @@ TestCase {
     when: windowShown
 
     AppHarness { id: app; testCase: testCase }
+    Component { id: aheadComponent; PicturesAhead { } }
 
     function cleanup() { app.stop() }
 
@@ -75,5 +76,45 @@ TestCase {
             verify(b.implicitWidth <= Math.max(app.window.width, app.window.height) * Screen.devicePixelRatio * 2)
         }
         app.grab(Fakes.shotsDir + "/logo_" + data.screen + "_480x800.png")
+    }
+
+    // The window holds the first screens' pictures ahead, decoded off the interface thread while the
+    // app starts: each one held is a picture those screens ask for (the same file, size and fill, so
+    // the same entry of the picture cache), and each packaged picture they show is held. A picture
+    // held that no screen asks for is decoded for nothing; one shown that is not held is decoded on
+    // the interface thread while the screen is made.
+    function pictureKey(p) {
+        return p.source + " " + p.sourceSize.width + "x" + p.sourceSize.height + " fill " + p.fillMode
+    }
+    function shownKeys() {
+        const packaged = Orlavia.asset("assets/")
+        const keys = {}
+        for (const p of Fakes.pictures(app.root)) {
+            if (!p.source.startsWith(packaged))
+                continue
+            verify(p.cache, "shared through the picture cache: " + pictureKey(p))
+            keys[pictureKey(p)] = true
+        }
+        return keys
+    }
+    function test_picturesAheadAreTheFirstScreens_data() {
+        return [ { tag: "480x800", width: 480, height: 800 }, { tag: "720x1280", width: 720, height: 1280 } ]
+    }
+    function test_picturesAheadAreTheFirstScreens(data) {
+        app.start({ width: data.width, height: data.height })
+        const ahead = createTemporaryObject(aheadComponent, app.window.contentItem)
+        const held = Fakes.pictures(ahead).map(pictureKey)
+        verify(held.length > 0)
+        const languages = shownKeys()
+        app.chooseLanguage("pt_BR")
+        tryVerify(function() { return app.find("tile_3") !== null })
+        verify(Fakes.waitForLoads(app.window))
+        const home = shownKeys()
+        for (const key of held)
+            verify(languages[key] || home[key], "held, and asked for by a first screen: " + key)
+        for (const key of Object.keys(languages).concat(Object.keys(home)))
+            verify(held.indexOf(key) >= 0, "shown by a first screen, and held ahead: " + key)
+        for (const p of Fakes.pictures(ahead))
+            tryCompare(p.item, "status", Image.Ready, 5000, pictureKey(p))
     }
 }

@@ -890,6 +890,32 @@ QStringList Fakes::qmlTypesBelow(QObject *root) const
     return list;
 }
 
+static void collectPictures(QQuickItem *item, QVariantList &pictures)
+{
+    if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty()) {
+        pictures.append(QVariantMap{{QStringLiteral("item"), QVariant::fromValue<QObject *>(item)},
+                                    {QStringLiteral("source"), item->property("source").toUrl().toString()},
+                                    {QStringLiteral("sourceSize"), item->property("sourceSize")},
+                                    {QStringLiteral("fillMode"), item->property("fillMode")},
+                                    {QStringLiteral("cache"), item->property("cache")},
+                                    {QStringLiteral("status"), item->property("status")}});
+    }
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectPictures(child, pictures);
+}
+
+QVariantList Fakes::pictures(QObject *root) const
+{
+    QQuickItem *item = qobject_cast<QQuickItem *>(root);
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        item = window->contentItem();
+    QVariantList pictures;
+    if (item)
+        collectPictures(item, pictures);
+    return pictures;
+}
+
 QStringList Fakes::viewNames() const
 {
     QStringList names;

@@ -250,6 +250,9 @@ public:
     Q_INVOKABLE bool waitForWorkers(int timeout = 5000) const;
     // The QML types ("ContentView") of the items below root.
     Q_INVOKABLE QStringList qmlTypesBelow(QObject *root) const;
+    // Every Image below root with a source, shown or not: {item, source, sourceSize, fillMode, cache,
+    // status}.
+    Q_INVOKABLE QVariantList pictures(QObject *root) const;
     // A variable of the test's environment ("" when unset).
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
     // The names of the app's view files ("HomeView"), from its resources.

@@ -12,9 +12,9 @@ Image {
     property string file
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
-    // Not kept in the picture cache once no screen shows it: at a phone's size it would fit there and
-    // push out the smaller pictures (online lists' thumbnails) that the cache keeps for a return.
-    cache: false
+    // Shared through the picture cache: the window holds the first screens' cover (Main.qml), which
+    // their pictures take from there.
+    cache: true
 
     Component.onCompleted: {
         const inWindow = Win.Window.window !== null && Win.Window.width > 0 && Win.Window.height > 0
