@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import QtQuick.Window as Win
 import Orlavia
 
 // The home screen: four tiles and a slide-out side menu that the action bar's menu icon toggles.
@@ -11,6 +12,7 @@ Screen {
 
     readonly property real menuWidth: Math.min(300, Math.round(width * 0.72))
     readonly property Item applicationItem: Orlavia.stack ? Orlavia.stack.parent : null
+    readonly property var shownIn: Win.Window.window
 
     ContentView {
         id: content_view
@@ -101,11 +103,12 @@ Screen {
         }
     }
 
-    LeftPaneMenu {
-        id: left_pane_menu
-        objectName: "left_pane_menu"
-        parentView: view
-        onCloseRequested: view.closeMenu()
+    // The side menu is made right after the home screen's first frame, in steps between frames, so
+    // that the screen shows without it; a tap that opens it before then makes it at once.
+    Loader {
+        id: menuLoader
+        active: false
+        asynchronous: true
         width: view.menuWidth
         // Sits at the screen's left edge, above the action bar too, once the content has slid away.
         y: Orlavia.stack ? -Orlavia.stack.y : 0
@@ -113,6 +116,29 @@ Screen {
         x: 0
         z: 10
         visible: view.applicationItem !== null && (view.applicationItem.x !== 0 || mx_menuFixed.running)
+        sourceComponent: LeftPaneMenu {
+            objectName: "left_pane_menu"
+        }
+        onLoaded: {
+            const menu = item as LeftPaneMenu
+            menu.parentView = view
+            menu.closeRequested.connect(view.closeMenu)
+        }
+        function makeNow() {
+            asynchronous = false // completes a making in steps at once
+            active = true
+        }
+    }
+    Connections {
+        target: view.shownIn
+        enabled: !menuLoader.active
+        function onFrameSwapped() { menuAfterFrame.start() }
+    }
+    // Right after the frame, not inside its signal.
+    Timer {
+        id: menuAfterFrame
+        interval: 0
+        onTriggered: menuLoader.active = true
     }
 
     // Slides the application's whole content (action bar and screen) to the right.
@@ -127,12 +153,13 @@ Screen {
     MoveEffect {
         id: mx_menuFixed
         objectName: "mx_menuFixed"
-        target: left_pane_menu
+        target: menuLoader
         xFrom: 0
         xBy: -view.menuWidth
     }
 
     function toggleMenu() {
+        menuLoader.makeNow()
         const backwards = applicationItem !== null && applicationItem.x !== 0
         mx_contentSlideRight.end()
         mx_contentSlideRight.play(backwards)
@@ -141,6 +168,7 @@ Screen {
     }
 
     function closeMenu() {
+        menuLoader.makeNow()
         mx_contentSlideRight.end()
         mx_contentSlideRight.play(true)
         mx_menuFixed.end()

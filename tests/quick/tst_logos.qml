@@ -107,7 +107,7 @@ TestCase {
         verify(held.length > 0)
         const languages = shownKeys()
         app.chooseLanguage("pt_BR")
-        tryVerify(function() { return app.find("tile_3") !== null })
+        tryVerify(function() { return app.find("tile_3") !== null && app.find("menuEntry_6") !== null })
         verify(Fakes.waitForLoads(app.window))
         const home = shownKeys()
         for (const key of held)

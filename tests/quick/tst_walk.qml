@@ -108,11 +108,13 @@ TestCase {
     function markReached() {
         const name = app.screenName
         if (name !== lastTop) { visits[name] = (visits[name] || 0) + 1; lastTop = name }
-        if (name === "" || reached[name])
+        if (name === "")
             return
+        // Screens shown as parts of this one (the home screen's tiles, and its side menu, which the
+        // home screen makes after its first frame): looked for after every step.
+        const first = !reached[name]
         reached[name] = true
-        // Screens shown as parts of this one (the home screen's tiles and side menu).
-        for (const type of Fakes.qmlTypesBelow(app.window))
+        for (const type of Fakes.qmlTypesBelow(first ? app.window : app.screen))
             reached[type] = true
     }
 
