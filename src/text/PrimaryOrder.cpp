@@ -42,6 +42,8 @@ struct Weight
     quint8 length = 0;
     std::array<char, 16> bytes{}; // 14 used: a key grows by the whole array, then is cut
 };
+// The room a key needs for each character: a character's whole weight array is copied, then cut.
+constexpr size_t WeightRoom = sizeof(Weight::bytes);
 
 // The first-level weights of every key, one after another, in a buffer that grows by doubling.
 struct KeyBuffer
@@ -129,10 +131,13 @@ public:
     // Appends the primary weights of a text, or returns false for a character left to the collator.
     bool appendPrimaries(const QString &text, KeyBuffer &key)
     {
+        char *out = key.room(size_t(text.size()) * WeightRoom);
+        char *const begin = out;
         for (const QChar c : text) {
-            if (!appendUnit(c.unicode(), key))
+            if (!appendUnit(c.unicode(), out))
                 return false;
         }
+        key.used += size_t(out - begin);
         return true;
     }
 
@@ -140,6 +145,9 @@ public:
     // characters) are left to the collator too.
     bool appendPrimaries(QByteArrayView utf8, KeyBuffer &key)
     {
+        // A character is at least one byte and adds at most one weight.
+        char *out = key.room(size_t(utf8.size()) * WeightRoom);
+        char *const begin = out;
         const auto *byte = reinterpret_cast<const uchar *>(utf8.data());
         const auto *end = byte + utf8.size();
         while (byte < end) {
@@ -160,28 +168,33 @@ public:
             } else {
                 return false; // beyond the table anyway, or not UTF-8
             }
-            if (!appendUnit(char16_t(unit), key))
+            if (!appendUnit(char16_t(unit), out))
                 return false;
         }
+        key.used += size_t(out - begin);
         return true;
     }
 
     QMutex mutex;
 
 private:
-    bool appendUnit(char16_t unit, KeyBuffer &key)
+    // Writes a character's weights at out (which has room for a whole weight array) and moves it
+    // past them, or returns false for a character left to the collator.
+    bool appendUnit(char16_t unit, char *&out)
     {
         const int slot = slotOf(unit);
         if (slot < 0)
             return false;
         Weight &weight = m_weights[size_t(slot)];
-        if (weight.state == Weight::Unknown)
-            compute(unit, weight);
-        if (weight.state == Weight::Declined)
-            return false;
+        if (weight.state != Weight::Simple) [[unlikely]] {
+            if (weight.state == Weight::Unknown)
+                compute(unit, weight);
+            if (weight.state == Weight::Declined)
+                return false;
+        }
         // A copy of a fixed size, which the compiler makes two moves, rather than one of the length.
-        std::memcpy(key.room(weight.bytes.size()), weight.bytes.data(), weight.bytes.size());
-        key.used += weight.length;
+        std::memcpy(out, weight.bytes.data(), weight.bytes.size());
+        out += weight.length;
         return true;
     }
 
