@@ -95,6 +95,7 @@ int main(int argc, char *argv[])
 {
     Startup::beforeApplication();
     QGuiApplication application(argc, argv);
+    const Startup::FontConfigurationAhead fontConfiguration;
     QGuiApplication::setApplicationName(QStringLiteral("Orlavia"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lusca"));
 

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <thread>
 #include <unistd.h>
 #ifdef ORLAVIA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -30,16 +29,6 @@ void usePackagedPlugins()
         QCoreApplication::setLibraryPaths({plugins});
 }
 
-// The first text Qt lays out reads the system's font configuration and its caches, some
-// milliseconds of parsing. Read on a thread of its own while Qt starts and the splash is drawn (the
-// splash has no text), they are ready by the time the first screen's texts ask for a font.
-void readFontConfiguration()
-{
-#ifdef ORLAVIA_HAVE_FONTCONFIG
-    std::thread([] { FcInit(); }).detach();
-#endif
-}
-
 } // namespace
 
 void keepFreedMemoryReturned()
@@ -60,7 +49,19 @@ void beforeApplication()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     usePackagedPlugins();
-    readFontConfiguration();
+}
+
+FontConfigurationAhead::FontConfigurationAhead()
+{
+#ifdef ORLAVIA_HAVE_FONTCONFIG
+    m_reader = std::thread([] { FcInit(); });
+#endif
+}
+
+FontConfigurationAhead::~FontConfigurationAhead()
+{
+    if (m_reader.joinable())
+        m_reader.join();
 }
 
 } // namespace Startup

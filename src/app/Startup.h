@@ -2,6 +2,8 @@
 // What the app sets up before its application object exists, shared by main() and the tests that
 // start the real app.
 
+#include <thread>
+
 namespace Startup {
 
 // The web engine's needs (one OpenGL context shared by all windows, the scene graph on OpenGL;
@@ -15,5 +17,22 @@ void beforeApplication();
 // through the app (files read, parses, decoded pictures) come from the per-thread arenas, where
 // what is freed stays resident.
 void keepFreedMemoryReturned();
+
+// The first text Qt lays out reads the system's font configuration and its caches, some
+// milliseconds of parsing, which the splash (it has no text) leaves to the language screen. This
+// reads them on a thread of its own while the app is built and the splash is drawn. The object waits
+// for the thread when it goes: it is made after the application object, so that it goes first (the
+// application's end destroys the configuration).
+class FontConfigurationAhead
+{
+public:
+    FontConfigurationAhead();
+    ~FontConfigurationAhead();
+    FontConfigurationAhead(const FontConfigurationAhead &) = delete;
+    FontConfigurationAhead &operator=(const FontConfigurationAhead &) = delete;
+
+private:
+    std::thread m_reader;
+};
 
 } // namespace Startup
