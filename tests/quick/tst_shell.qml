@@ -99,6 +99,24 @@ TestCase {
         compare(app.screenName, "HomeView")
     }
 
+    // The side menu is made after the home screen's first frame; a tap on the menu icon before then
+    // (in the same turn of the event loop as the push) makes it at once and opens it.
+    function test_sideMenuOpenedBeforeItIsMade() {
+        app.start()
+        // As the language screen's button does.
+        Orlavia.setLocale("pt_BR")
+        app.push("HomeView")
+        compare(app.screenName, "HomeView")
+        compare(app.find("left_pane_menu"), null, "not made before the home screen's first frame")
+        app.screen.toggleMenu()
+        const menu = app.find("left_pane_menu")
+        verify(menu !== null, "made by the tap")
+        const application = app.find("application")
+        tryVerify(function() { return application.x === app.screen.menuWidth }, 2000)
+        verify(menu.visible)
+        verify(app.find("menuEntry_6") !== null)
+    }
+
     // A tap on the side menu's list below its entries selects none and closes the menu all the same.
     function test_sideMenuTapBelowTheEntriesCloses() {
         app.start({ language: "pt_BR" })
