@@ -475,6 +475,14 @@ QString describe(const QObject *control, const QQuickItem *item)
              path.join(QLatin1Char('/')));
 }
 
+// The item a helper walks from: the item itself, or a window's content item.
+QQuickItem *itemBelow(QObject *root)
+{
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        return window->contentItem();
+    return qobject_cast<QQuickItem *>(root);
+}
+
 void collectUnnamed(QQuickItem *item, QStringList &found)
 {
     if (!item || !item->isVisible())
@@ -644,9 +652,7 @@ static void collectTappables(QQuickItem *item, const QRectF &visibleArea, QVaria
 
 QVariantList Fakes::tappables(QObject *root) const
 {
-    QQuickItem *item = qobject_cast<QQuickItem *>(root);
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        item = window->contentItem();
+    QQuickItem *item = itemBelow(root);
     QVariantList found;
     if (!item || !item->window())
         return found;
@@ -675,9 +681,7 @@ static void collectTexts(QQuickItem *item, const QRectF &visibleArea, bool inVie
 
 QStringList Fakes::visibleTexts(QObject *root, bool inView) const
 {
-    QQuickItem *item = qobject_cast<QQuickItem *>(root);
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        item = window->contentItem();
+    QQuickItem *item = itemBelow(root);
     QStringList found;
     if (item && item->window())
         collectTexts(item, QRectF(0, 0, item->window()->width(), item->window()->height()), inView, found);
@@ -779,9 +783,7 @@ static void collectScrollables(QQuickItem *item, QVariantList &found)
 
 QVariantList Fakes::scrollables(QObject *root) const
 {
-    QQuickItem *item = qobject_cast<QQuickItem *>(root);
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        item = window->contentItem();
+    QQuickItem *item = itemBelow(root);
     QVariantList found;
     if (item && item->window())
         collectScrollables(item, found);
@@ -879,9 +881,7 @@ bool Fakes::waitForWorkers(int timeout) const
 
 QStringList Fakes::qmlTypesBelow(QObject *root) const
 {
-    QQuickItem *item = qobject_cast<QQuickItem *>(root);
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        item = window->contentItem();
+    QQuickItem *item = itemBelow(root);
     QSet<QString> names;
     if (item)
         collectTypes(item, names);
@@ -907,9 +907,7 @@ static void collectPictures(QQuickItem *item, QVariantList &pictures)
 
 QVariantList Fakes::pictures(QObject *root) const
 {
-    QQuickItem *item = qobject_cast<QQuickItem *>(root);
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        item = window->contentItem();
+    QQuickItem *item = itemBelow(root);
     QVariantList pictures;
     if (item)
         collectPictures(item, pictures);
