@@ -12,8 +12,8 @@ Image {
     property string file
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
-    // Shared through the picture cache: the window holds the first screens' cover (Main.qml), which
-    // their pictures take from there.
+    // Shared through the picture cache: the window holds the first screens' cover (PicturesAhead),
+    // which their pictures take from there.
     cache: true
 
     Component.onCompleted: {
