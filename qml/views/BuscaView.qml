@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orlavia
 
 // One search across every catalogue of the guide, offline: the visitor types, the results appear
@@ -60,24 +59,40 @@ Screen {
             opacity: 0.8
         }
 
-        TextField {
+        // A plain text input with its hint under it: Qt Quick Controls' field would load its modules
+        // (and their style) when the screen first opens.
+        TextInput {
             id: searchField
             objectName: "searchField"
             anchors.left: lens.right
             anchors.leftMargin: 8
             anchors.right: clearButton.left
             anchors.verticalCenter: parent.verticalCenter
+            height: 40
+            verticalAlignment: TextInput.AlignVCenter
+            clip: true
             focus: true
+            selectByMouse: true
             color: Theme.text
-            placeholderText: qsTrId("BUSCA_CAMPO")
-            placeholderTextColor: Theme.textSecondary
+            selectionColor: Theme.accent
+            selectedTextColor: Theme.backgroundDeep
             font.pixelSize: Orlavia.styles.body
             maximumLength: 1000
             inputMethodHints: Qt.ImhNoPredictiveText
-            background: Item {}
             Accessible.role: Accessible.EditableText
             Accessible.name: qsTrId("BUSCA_CAMPO")
             Keys.onReturnPressed: Orlavia.showKeyboard(false)
+
+            Text {
+                objectName: "searchHint"
+                anchors.fill: parent
+                verticalAlignment: Text.AlignVCenter
+                visible: searchField.text === "" && searchField.preeditText === ""
+                text: qsTrId("BUSCA_CAMPO")
+                color: Theme.textSecondary
+                font.pixelSize: searchField.font.pixelSize
+                elide: Text.ElideRight
+            }
         }
 
         MouseArea {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Window as Win
 import Orlavia
 
@@ -22,28 +21,27 @@ Screen {
     }
 
     // A round button in the corner, over the picture, moving nothing.
-    component CornerButton: T.AbstractButton {
+    component CornerButton: TapButton {
         id: corner
         required property string iconFile
         width: 52
         height: 52
         Accessible.role: Accessible.Button
         Accessible.onPressAction: clicked()
-        background: Rectangle {
+        Rectangle {
+            anchors.fill: parent
             radius: width / 2
             color: corner.down ? Theme.accent : Qt.rgba(0x2E / 255, 0x01 / 255, 0x02 / 255, 0.85)
             border.color: Theme.accent
             border.width: 2
         }
-        contentItem: Item {
-            Image {
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                source: Orlavia.asset("assets/img/icons/" + corner.iconFile)
-                sourceSize.width: 56
-                sourceSize.height: 56
-            }
+        Image {
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+            source: Orlavia.asset("assets/img/icons/" + corner.iconFile)
+            sourceSize.width: 56
+            sourceSize.height: 56
         }
     }
 

@@ -73,12 +73,7 @@ Screen {
             text: qsTrId("MAPA")
             fill: Theme.backgroundDeep
             edge: Theme.accent
-            contentItem: Image {
-                source: Orlavia.asset("assets/img/icons/appbar.map.png")
-                sourceSize.width: 56
-                sourceSize.height: 56
-                fillMode: Image.PreserveAspectFit
-            }
+            picture: Orlavia.asset("assets/img/icons/appbar.map.png")
             onClicked: {
                 const data = watch.status === LocationWatch.Fixed
                            ? { latitude: watch.latitude, longitude: watch.longitude } : {}

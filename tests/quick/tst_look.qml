@@ -17,6 +17,27 @@ TestCase {
     Component { id: actionBarComponent; CustomActionBarSkin { width: 400 } }
     Component { id: dialogComponent; ConfirmationDialogSkin { message: "Ligar?" } }
     Component { id: splashComponent; LuscaSplashScreen { } }
+    Component {
+        id: tapComponent
+        Item {
+            width: 300; height: 300
+            property alias button: tapButton
+            property int clicks: 0
+            property int cancels: 0
+            Flickable {
+                id: flick
+                objectName: "flick"
+                anchors.fill: parent
+                contentHeight: 900
+                TapButton {
+                    id: tapButton
+                    x: 50; y: 50; width: 100; height: 60
+                    onClicked: parent.parent.parent.clicks += 1
+                    onCanceled: parent.parent.parent.cancels += 1
+                }
+            }
+        }
+    }
 
     function test_cornerRadiusByDensity_data() {
         return [ { tag: "120", density: 120, radius: 4 }, { tag: "160", density: 160, radius: 6 },
@@ -88,7 +109,7 @@ TestCase {
         }
     }
 
-    // The button is Qt Quick's AbstractButton underneath: a press shows the "down" face until the
+    // The button is the app's TapButton underneath: a press shows the "down" face until the
     // release, the keyboard presses it too, and a screen reader learns its role and caption.
     function test_buttonPressKeysAndName() {
         app.start({ language: "pt_BR" })
@@ -115,6 +136,69 @@ TestCase {
         keyClick(Qt.Key_Space)
         mouseClick(button)
         compare(clicks, 3)
+    }
+
+    // The base of the hand-drawn buttons: a press and release inside clicks, a release outside or a
+    // flick that takes the finger does not, and the press shows until then.
+    function test_tapButtonPointer_data() {
+        return [
+            { tag: "tap inside", moves: [], release: [40, 30], clicks: 1, cancels: 0 },
+            { tag: "released outside", moves: [[140, 30]], release: [140, 30], clicks: 0, cancels: 0 },
+            { tag: "out and back in", moves: [[140, 30], [40, 30]], release: [40, 30], clicks: 1, cancels: 0 },
+            { tag: "a flick takes it", moves: [[40, 10], [40, -20], [40, -60], [40, -100]], release: [40, -100],
+              clicks: 0, cancels: 1 }
+        ]
+    }
+    function test_tapButtonPointer(data) {
+        app.start({ language: "pt_BR" })
+        const holder = createTemporaryObject(tapComponent, app.screen)
+        const button = holder.button
+        mousePress(button, 40, 30)
+        verify(button.pressed)
+        verify(button.down)
+        for (const at of data.moves) {
+            mouseMove(button, at[0], at[1])
+            wait(20)
+        }
+        if (data.moves.length > 0 && data.clicks === 0)
+            verify(!button.pressed, "pressed once the finger left")
+        mouseRelease(button, data.release[0], data.release[1])
+        verify(!button.pressed)
+        compare(holder.clicks, data.clicks)
+        compare(holder.cancels, data.cancels)
+    }
+
+    // The keyboard: space clicks a focused button; the focus ring shows for the tab key's focus only;
+    // a disabled button clicks nothing.
+    function test_tapButtonKeysAndFocus() {
+        app.start({ language: "pt_BR" })
+        const holder = createTemporaryObject(tapComponent, app.screen)
+        const button = holder.button
+        compare(button.focusPolicy, Qt.StrongFocus)
+        verify(button.activeFocusOnTab)
+        button.forceActiveFocus()
+        verify(!button.visualFocus)
+        keyPress(Qt.Key_Space)
+        verify(button.pressed)
+        keyRelease(Qt.Key_Space)
+        compare(holder.clicks, 1)
+        button.focus = false
+        button.forceActiveFocus(Qt.TabFocusReason)
+        verify(button.visualFocus)
+        mouseClick(button)
+        compare(holder.clicks, 2)
+        verify(!button.visualFocus, "a tap's focus draws no ring")
+        button.focus = false // the item with the active focus keeps its place in the tab chain
+        button.focusPolicy = Qt.NoFocus
+        verify(!button.activeFocusOnTab)
+        button.enabled = false
+        mouseClick(button)
+        compare(holder.clicks, 2)
+        button.enabled = true
+        mousePress(button, 10, 10)
+        button.enabled = false
+        verify(!button.pressed)
+        compare(holder.cancels, 1)
     }
 
     function test_skinStartsDisabled() {

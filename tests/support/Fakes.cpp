@@ -490,7 +490,8 @@ void collectUnnamed(QQuickItem *item, QStringList &found)
     const bool sized = item->width() > 0 && item->height() > 0;
     // A mouse area's own `enabled` hides the item's: read both.
     if (sized && item->isEnabled() && item->property("enabled").toBool()
-        && (inherits(item, "QQuickMouseArea") || inherits(item, "QQuickAbstractButton"))) {
+        && (inherits(item, "QQuickMouseArea") || inherits(item, "TapButton")
+            || inherits(item, "QQuickAbstractButton"))) {
         int state = accessibleState(item);
         if (state == 0 && inherits(item, "QQuickMouseArea"))
             state = accessibleState(item->parentItem());

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orlavia
 
 // A tappable picture of the action bar. `text` is not drawn: it is the name a screen reader
 // announces for the picture.
-T.AbstractButton {
+TapButton {
     id: control
     property alias source: image.source
     width: 48

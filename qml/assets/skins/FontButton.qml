@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orlavia
 
 // One of the two font buttons: a letter with a small plus or minus sign. `text` is not drawn: it is
 // the name a screen reader announces.
-T.AbstractButton {
+TapButton {
     id: control
     property string label: "A"
     property string sign: "+"

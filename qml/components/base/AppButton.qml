@@ -1,14 +1,12 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orlavia
 
 // A button whose look is chosen by style name ("redButton", "greenButton", "disabledButton") or by
 // skin name ("grey", "transport", "flatGreen", "close"). The skin's state follows the button.
 //
 // The taps, the keys (space, enter), the pressed and hovered states and what a screen reader
-// announces come from Qt Quick's AbstractButton, `control`. It sits inside an item rather than
-// being the root so that `icon` stays the picture's address, as every screen writes it:
-// AbstractButton's own `icon` is a final group of properties.
+// announces come from the app's TapButton, `control`. It sits inside an item rather than being the
+// root so that the button's own properties (`icon`, `text`) stay those every screen writes.
 Item {
     id: button
     property string styleName: "greenButton"
@@ -42,7 +40,7 @@ Item {
     Component { id: flatGreenSkin; FlatGreenButtonSkin {} }
     Component { id: closeSkin; CloseButtonSkin {} }
 
-    T.AbstractButton {
+    TapButton {
         id: control
         anchors.fill: parent
         text: button.text

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orlavia
 
 // The star that keeps a record among the favourites: filled while it is one. A tap adds or removes
 // it at once; the app says so briefly (see FavouritesNotice). `file` is the record's catalogue file
 // (empty on a route page: the record is looked up in the route files).
-T.AbstractButton {
+TapButton {
     id: star
     objectName: "favouriteStar"
     property string file: ""
@@ -33,8 +32,8 @@ T.AbstractButton {
     Accessible.onPressAction: if (enabled) clicked()
     onClicked: inModel ? Favourites.toggleRow(file, records, at) : Favourites.toggle(file, record)
 
-    background: Item {}
-    contentItem: GlyphIcon {
+    GlyphIcon {
+        anchors.fill: parent
         text: star.saved ? "★" : "☆"
         color: star.saved || star.down ? Theme.accent : Theme.textSecondary
         pixelSize: star.glyphSize

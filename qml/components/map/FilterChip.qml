@@ -1,25 +1,27 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orlavia
 
 // A filter of a list: a rounded chip, filled when chosen.
-T.AbstractButton {
+TapButton {
     id: chip
     property bool chosen: false
-    implicitWidth: contentItem.implicitWidth + 28
+    implicitWidth: label.implicitWidth + 28
     implicitHeight: 36
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: chosen
     Accessible.name: text
     Accessible.onPressAction: chip.clicked()
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: height / 2
         color: chip.chosen ? Theme.accent : "transparent"
         border.color: Theme.accent
         border.width: 1.5
     }
-    contentItem: Text {
+    Text {
+        id: label
+        anchors.fill: parent
         text: chip.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

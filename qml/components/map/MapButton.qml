@@ -1,13 +1,14 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orlavia
 
-// A round white button floating over the map: a glyph, or the target of "centre on me".
-T.AbstractButton {
+// A round white button floating over the map: a glyph, the target of "centre on me", or a picture
+// filling it.
+TapButton {
     id: button
     property string glyph: ""
     property bool target: false
     property bool lit: false
+    property url picture: ""
     property color fill: Theme.white
     property color edge: "#33000000"
     implicitWidth: 46
@@ -16,16 +17,26 @@ T.AbstractButton {
     Accessible.name: text
     Accessible.onPressAction: button.clicked()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: width / 2
         color: button.pressed ? Qt.darker(button.fill, 1.1) : button.fill
         border.color: button.edge
         border.width: 1
     }
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
+        Image {
+            anchors.fill: parent
+            visible: button.picture != ""
+            source: button.picture
+            sourceSize.width: 56
+            sourceSize.height: 56
+            fillMode: Image.PreserveAspectFit
+        }
         Text {
             anchors.centerIn: parent
-            visible: !button.target
+            visible: !button.target && button.picture == ""
             text: button.glyph
             font.pixelSize: 26
             font.bold: true
