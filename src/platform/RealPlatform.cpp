@@ -1,12 +1,11 @@
 #include "platform/RealPlatform.h"
 
-#include <QAudioOutput>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGeoPositionInfoSource>
 #include <QGuiApplication>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QNmeaPositionInfoSource>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -215,28 +214,63 @@ void QtLocationService::updateActive()
 }
 
 QtAudioPlayer::QtAudioPlayer(QObject *parent)
-    : AudioPlayer(parent)
+    : QtAudioPlayer(moduleFolders(), parent)
 { }
+
+QtAudioPlayer::QtAudioPlayer(const QStringList &folders, QObject *parent)
+    : AudioPlayer(parent)
+    , m_folders(folders)
+{ }
+
+QStringList QtAudioPlayer::moduleFolders()
+{
+    QStringList folders{QCoreApplication::applicationDirPath()};
+#ifdef ORLAVIA_AUDIO_MODULE_DIR
+    folders.append(QStringLiteral(ORLAVIA_AUDIO_MODULE_DIR)); // tests and benchmarks, run from the build
+#endif
+    return folders;
+}
+
+QObject *QtAudioPlayer::backend()
+{
+    if (m_backend || m_failed)
+        return m_backend;
+    QStringList tried;
+    for (const QString &folder : std::as_const(m_folders)) {
+        const QString path = folder + QStringLiteral("/liborlavia-audio.so");
+        if (!QFile::exists(path))
+            continue;
+        // Kept loaded for the rest of the app's life: its player lives here.
+        QLibrary module(path);
+        using Make = QObject *(*)(QObject *);
+        auto make = reinterpret_cast<Make>(module.resolve("orlavia_make_audio"));
+        if (!make) {
+            tried.append(module.errorString());
+            continue;
+        }
+        m_backend = make(this);
+        connect(m_backend, SIGNAL(finished()), this, SIGNAL(finished()));
+        return m_backend;
+    }
+    m_failed = true;
+    qWarning("Orlavia: no sound: the audio module was not found in %s%s",
+             qPrintable(m_folders.join(QStringLiteral(", "))),
+             tried.isEmpty() ? "" : qPrintable(QStringLiteral(" (%1)").arg(tried.join(QStringLiteral("; ")))));
+    return nullptr;
+}
 
 void QtAudioPlayer::play(const QUrl &source)
 {
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-                emit finished();
-        });
-    }
-    m_player->setSource(source);
-    m_player->play();
+    if (QObject *player = backend())
+        QMetaObject::invokeMethod(player, "play", Q_ARG(QUrl, source));
+    else
+        QMetaObject::invokeMethod(this, &AudioPlayer::finished, Qt::QueuedConnection);
 }
 
 void QtAudioPlayer::stop()
 {
-    if (m_player)
-        m_player->stop();
+    if (m_backend)
+        QMetaObject::invokeMethod(m_backend, "stop");
 }
 
 qreal ScreenDeviceFacts::screenDpi() const

@@ -1,13 +1,12 @@
 #pragma once
 // The platform services the app uses on a device: Qt's own implementations of each seam.
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 
 #include "platform/Platform.h"
 
 class QGeoPositionInfoSource;
-class QMediaPlayer;
-class QAudioOutput;
 
 // The desktop's way to share: the text goes to the clipboard.
 class ClipboardSharing : public TextSharing
@@ -49,17 +48,28 @@ private:
     bool m_running = false;
 };
 
+// Sound through Qt Multimedia, which lives in the app's audio module (liborlavia-audio.so beside the
+// executable, else in the folder it was built in): loaded on the first sound, not at the start. Where
+// it cannot be loaded, the sound ends at once (finished), with one warning.
 class QtAudioPlayer : public AudioPlayer
 {
     Q_OBJECT
 public:
     explicit QtAudioPlayer(QObject *parent = nullptr);
+    // The module looked for in `folders`, in turn, rather than beside the executable.
+    explicit QtAudioPlayer(const QStringList &folders, QObject *parent = nullptr);
     void play(const QUrl &source) override;
     void stop() override;
+    bool moduleLoaded() const { return m_backend; }
+
+    static QStringList moduleFolders();
 
 private:
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    QObject *backend();
+
+    QStringList m_folders;
+    QPointer<QObject> m_backend;
+    bool m_failed = false;
 };
 
 class ScreenDeviceFacts : public DeviceFacts

@@ -121,9 +121,16 @@ std::optional<Manifest> read(const QByteArray &bytes, const QByteArray &signatur
 
 QByteArray publicKeyFromHex(const QString &hex)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    // 64 hexadecimal digits, spaces around them aside. Checked by hand: the check runs as the app
+    // starts, where a regular expression would load and compile its engine for one use.
     const QString trimmed = hex.trimmed();
-    return pattern.match(trimmed).hasMatch() ? QByteArray::fromHex(trimmed.toLatin1()) : QByteArray();
+    if (trimmed.size() != 64)
+        return QByteArray();
+    for (const QChar c : trimmed) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return QByteArray();
+    }
+    return QByteArray::fromHex(trimmed.toLatin1());
 }
 
 } // namespace Update

@@ -1,5 +1,5 @@
 // The real platform pieces that run on this machine: the recorded walk behind the desktop location
-// service, and the HTTP GET of the online screens against a real server on loopback.
+// service, the sound module, and the HTTP GET of the online screens against a real server on loopback.
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QNetworkAccessManager>
@@ -51,6 +51,32 @@ private slots:
         QCOMPARE(int(a.count()), heard);
         delete first;
         delete second;
+    }
+
+    // Sound comes from the audio module, loaded on the first sound: a sound that cannot play ends
+    // (finished), as one that has played does; without the module every sound ends at once, with
+    // one warning, and the app goes on.
+    void soundFromTheAudioModule()
+    {
+        QtAudioPlayer audio;
+        QVERIFY(!audio.moduleLoaded());
+        QSignalSpy finished(&audio, &AudioPlayer::finished);
+        audio.play(QUrl(QStringLiteral("qrc:/Orlavia/qml/assets/mp3/no_such_recording.mp3")));
+        QVERIFY(audio.moduleLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, 10000);
+        audio.stop();
+    }
+    void noAudioModule()
+    {
+        QtAudioPlayer audio(QStringList{QStringLiteral("/nonexistent/orlavia")});
+        QSignalSpy finished(&audio, &AudioPlayer::finished);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no sound: the audio module was not found"));
+        audio.play(QUrl(QStringLiteral("qrc:/Orlavia/qml/assets/mp3/frase_001.mp3")));
+        QTRY_COMPARE(finished.count(), 1);
+        audio.play(QUrl(QStringLiteral("qrc:/Orlavia/qml/assets/mp3/frase_002.mp3"))); // no second warning
+        QTRY_COMPARE(finished.count(), 2);
+        audio.stop();
+        QVERIFY(!audio.moduleLoaded());
     }
 
     void httpGet_data()

@@ -17,6 +17,7 @@
 #include "LocalHttpServer.h"
 #include "catalogue/CatalogueStore.h"
 #include "update/ContentSets.h"
+#include "update/Manifest.h"
 #include "update/UpdateJob.h"
 
 using namespace Update;
@@ -483,6 +484,32 @@ private slots:
         const QStringList sets = QDir(m_folder + QStringLiteral("/sets"))
                                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QVERIFY2(sets.size() <= 2, qPrintable(sets.join(u' ')));
+    }
+
+    // The office's key as the settings write it: 64 hexadecimal digits, spaces around them allowed;
+    // anything else is no key.
+    void publicKeyFromHex_data()
+    {
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<bool>("key");
+        const QString digits = QStringLiteral("0123456789abcdefABCDEF0123456789abcdef0123456789abcdefABCDEF0123");
+        QTest::newRow("64 digits") << digits << true;
+        QTest::newRow("spaces and a line's end around") << QStringLiteral("  ") + digits + QStringLiteral("\n") << true;
+        QTest::newRow("63 digits") << digits.left(63) << false;
+        QTest::newRow("65 digits") << digits + QStringLiteral("0") << false;
+        QTest::newRow("a letter past f") << digits.left(63) + QStringLiteral("g") << false;
+        QTest::newRow("a space inside") << digits.left(32) + QStringLiteral(" ") + digits.mid(33) << false;
+        QTest::newRow("an Arabic-Indic digit") << digits.left(63) + QChar(0x0663) << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void publicKeyFromHex()
+    {
+        QFETCH(QString, hex);
+        QFETCH(bool, key);
+        const QByteArray bytes = Update::publicKeyFromHex(hex);
+        QCOMPARE(bytes.size(), key ? 32 : 0);
+        if (key)
+            QCOMPARE(bytes, QByteArray::fromHex(hex.trimmed().toLatin1()));
     }
 
     void cleanupTestCase()
