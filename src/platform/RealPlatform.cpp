@@ -255,7 +255,8 @@ QObject *QtAudioPlayer::backend()
     m_failed = true;
     qWarning("Orlavia: no sound: the audio module was not found in %s%s",
              qPrintable(m_folders.join(QStringLiteral(", "))),
-             tried.isEmpty() ? "" : qPrintable(QStringLiteral(" (%1)").arg(tried.join(QStringLiteral("; ")))));
+             tried.isEmpty() ? ""
+                             : qPrintable(QStringLiteral(" (%1)").arg(tried.join(QStringLiteral("; ")))));
     return nullptr;
 }
 

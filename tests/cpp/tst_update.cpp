@@ -492,9 +492,11 @@ private slots:
     {
         QTest::addColumn<QString>("hex");
         QTest::addColumn<bool>("key");
-        const QString digits = QStringLiteral("0123456789abcdefABCDEF0123456789abcdef0123456789abcdefABCDEF0123");
+        const QString digits
+            = QStringLiteral("0123456789abcdefABCDEF0123456789abcdef0123456789abcdefABCDEF0123");
         QTest::newRow("64 digits") << digits << true;
-        QTest::newRow("spaces and a line's end around") << QStringLiteral("  ") + digits + QStringLiteral("\n") << true;
+        QTest::newRow("spaces and a line's end around")
+            << QStringLiteral("  ") + digits + QStringLiteral("\n") << true;
         QTest::newRow("63 digits") << digits.left(63) << false;
         QTest::newRow("65 digits") << digits + QStringLiteral("0") << false;
         QTest::newRow("a letter past f") << digits.left(63) + QStringLiteral("g") << false;

@@ -287,6 +287,17 @@ TestCase {
                  { tag: "iphone 5", w: 320, h: 568, density: 320, picture: "640x1136" },
                  { tag: "4:3", w: 480, h: 640, density: 160, picture: "480x640" } ]
     }
+    // Once faded, the splash holds no picture: a whole screen's worth of memory, never shown again.
+    function test_splashLetsGoOfItsPicture() {
+        app.start({ language: "pt_BR" })
+        const splash = createTemporaryObject(splashComponent, app.screen, { width: 480, height: 800, holdMs: 20 })
+        const picture = app.findIn(splash, "splashPicture")
+        compare(picture.status, Image.Ready)
+        compare(picture.sourceSize, Qt.size(480, 800))
+        tryVerify(function() { return !splash.visible }, 5000)
+        compare(picture.status, Image.Null)
+    }
+
     function test_splashPicksTheFittingPicture(data) {
         Fakes.densityClass = data.density
         const splash = createTemporaryObject(splashComponent, testCase, { width: data.w, height: data.h })

@@ -33,12 +33,16 @@ Item {
         return best
     }
 
+    // Let go once the splash has faded: a whole screen's picture, never shown again, kept out of the
+    // picture cache too (where it would sit unshown).
     Image {
+        objectName: "splashPicture"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
-        source: Orlavia.asset("assets/img/splash/splash_screen_orlavia_" + splash.chosen.width + "x"
-                              + splash.chosen.height + ".jpg")
+        source: splash.visible ? Orlavia.asset("assets/img/splash/splash_screen_orlavia_" + splash.chosen.width
+                                               + "x" + splash.chosen.height + ".jpg") : ""
         asynchronous: false
+        cache: false
     }
 
     Timer {
