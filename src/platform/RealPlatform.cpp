@@ -224,11 +224,8 @@ QtAudioPlayer::QtAudioPlayer(const QStringList &folders, QObject *parent)
 
 QStringList QtAudioPlayer::moduleFolders()
 {
-    QStringList folders{QCoreApplication::applicationDirPath()};
-#ifdef ORLAVIA_AUDIO_MODULE_DIR
-    folders.append(QStringLiteral(ORLAVIA_AUDIO_MODULE_DIR)); // tests and benchmarks, run from the build
-#endif
-    return folders;
+    // Only the executable's own folder: code is loaded from nowhere a build or a setting could point.
+    return {QCoreApplication::applicationDirPath()};
 }
 
 QObject *QtAudioPlayer::backend()

@@ -49,14 +49,14 @@ private:
 };
 
 // Sound through Qt Multimedia, which lives in the app's audio module (liborlavia-audio.so beside the
-// executable, else in the folder it was built in): loaded on the first sound, not at the start. Where
-// it cannot be loaded, the sound ends at once (finished), with one warning.
+// executable): loaded on the first sound, not at the start. Where it cannot be loaded, the sound ends
+// at once (finished), with one warning.
 class QtAudioPlayer : public AudioPlayer
 {
     Q_OBJECT
 public:
     explicit QtAudioPlayer(QObject *parent = nullptr);
-    // The module looked for in `folders`, in turn, rather than beside the executable.
+    // The module looked for in `folders`, in turn, rather than beside the executable (tests).
     explicit QtAudioPlayer(const QStringList &folders, QObject *parent = nullptr);
     void play(const QUrl &source) override;
     void stop() override;

@@ -58,7 +58,9 @@ private slots:
     // one warning, and the app goes on.
     void soundFromTheAudioModule()
     {
-        QtAudioPlayer audio;
+        // The module beside the executable only: a test's executable lives elsewhere in the build.
+        QCOMPARE(QtAudioPlayer::moduleFolders(), QStringList{QCoreApplication::applicationDirPath()});
+        QtAudioPlayer audio(QStringList{QStringLiteral(ORLAVIA_AUDIO_MODULE_DIR)});
         QVERIFY(!audio.moduleLoaded());
         QSignalSpy finished(&audio, &AudioPlayer::finished);
         audio.play(QUrl(QStringLiteral("qrc:/Orlavia/qml/assets/mp3/no_such_recording.mp3")));
