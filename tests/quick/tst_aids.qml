@@ -97,6 +97,29 @@ TestCase {
         compare(Fakes.lastUrl, "tel:193")
     }
 
+    // While the question is open it holds the whole window: the back key and the action bar's back
+    // icon (under its dimming) leave the screen and the question where they are.
+    function test_dialogHoldsTheWindow() {
+        app.start({ language: "pt_BR", packageRoot: fixture })
+        openFromMenu(1, "TelefonesUteisView")
+        app.tap(showRow(2))  // Bombeiros
+        const dialog = app.find("ConfirmationDialogSkin")
+        verify(dialog && dialog.opened)
+        const bar = Fakes.mapRect(app.find("actionBar"), app.window.contentItem)
+        const dim = Fakes.mapRect(dialog, app.window.contentItem)
+        verify(dim.y <= bar.y && dim.height >= app.window.height, "the dimming covers the action bar")
+        keyClick(Qt.Key_Escape)
+        app.back()
+        app.settle()
+        compare(app.screenName, "TelefonesUteisView")
+        verify(dialog.opened)
+        compare(Fakes.openedUrls.length, 0)
+        app.tap("bt_cancel")
+        tryVerify(function() { return app.find("ConfirmationDialogSkin") === null })
+        keyClick(Qt.Key_Escape)
+        tryCompare(app, "screenName", "AjudaTuristasView") // the key is the screen's again
+    }
+
     function test_rowWithoutANumberOpensNoDialog() {
         app.start({ language: "en_US", packageRoot: fixture })
         openFromMenu(1, "TelefonesUteisView")
