@@ -8,8 +8,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 ScreenStack::ScreenStack(QQuickItem *parent)
     : QQuickItem(parent)
@@ -332,6 +337,7 @@ void ScreenStack::doPush(const QString &screen, const QVariant &screenData)
     }
     dropPrepared();
     emit depthChanged();
+    giveBackLater();
     if (currentItem() != previous)
         emit currentItemChanged();
 }
@@ -351,6 +357,7 @@ void ScreenStack::doPop()
     m_entries.removeLast();
     uncover(m_entries.last());
     emit depthChanged();
+    giveBackLater();
     emit currentItemChanged();
 }
 
@@ -373,6 +380,7 @@ void ScreenStack::doPopToFirst()
     discard(m_entries.first());
     create(m_entries.first());
     emit depthChanged();
+    giveBackLater();
     emit currentItemChanged();
 }
 
@@ -392,7 +400,30 @@ void ScreenStack::doClear()
         m_entries.removeLast();
     }
     emit depthChanged();
+    giveBackLater();
     emit currentItemChanged();
+}
+
+void ScreenStack::giveBackLater()
+{
+    if (!m_giveBack) {
+        m_giveBack = new QTimer(this);
+        m_giveBack->setSingleShot(true);
+        m_giveBack->setInterval(GiveBackAfterMs);
+        connect(m_giveBack, &QTimer::timeout, this, &ScreenStack::giveBack);
+    }
+    m_giveBack->start();
+}
+
+void ScreenStack::giveBack()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        engine->collectGarbage();
+#ifdef __GLIBC__
+    // The allocator's trim walks every arena's free blocks (a few milliseconds after a long visit):
+    // on a worker, not in the way of the next frame.
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+#endif
 }
 
 QString ScreenStack::screenName(int index) const

@@ -15,6 +15,7 @@
 #include <functional>
 
 class QQmlComponent;
+class QTimer;
 
 class ScreenStack : public QQuickItem
 {
@@ -102,6 +103,13 @@ private:
     Entry m_ahead; // the screen created ahead, while there is one
     static constexpr int DiscardDelayMs = 250; // when no frame comes
     static constexpr int PreparedDropGapMs = 16;
+
+    // Once the stack has stood still for a while after a change, the memory of the screens it let
+    // go goes back: the script engine's garbage is collected and the allocator's free pages return.
+    void giveBackLater();
+    void giveBack();
+    QTimer *m_giveBack = nullptr;
+    static constexpr int GiveBackAfterMs = 1000;
 
     QList<std::function<void()>> m_pending;
     bool m_inTransition = false;

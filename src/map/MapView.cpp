@@ -1,9 +1,11 @@
 #include "map/MapView.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QThreadPool>
 
@@ -169,6 +171,22 @@ Sprites &sprites()
 {
     static Sprites instance; // the interface thread's only
     return instance;
+}
+
+// The thread that draws the maps' names. Qt keeps a font cache for each thread, and a thread with
+// no event loop never trims its own: drawn on any of the pool's threads, the names would leave
+// their fonts' shapes and glyphs in every one of them. One thread of its own draws them all. (It
+// does not expire when idle: Qt 6.4's pool can crash when its owner waits for a thread that is
+// expiring, as at the application's end.)
+QThreadPool *namesPainter()
+{
+    static QPointer<QThreadPool> pool; // the interface thread's only
+    if (!pool) {
+        pool = new QThreadPool(qApp);
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+    }
+    return pool;
 }
 
 // The named pictures of the views maps opened on, cropped to the view: a map opened again where one
@@ -524,7 +542,7 @@ void MapView::startRender()
     const MapData *map = &m_map;
     QPointer<MapView> self(this);
     std::shared_ptr<bool> alive = m_alive;
-    QThreadPool::globalInstance()->start([=] {
+    namesPainter()->start([=] {
         QImage picture(size, QImage::Format_RGB32);
         picture.setDevicePixelRatio(dpr);
         renderMap(*map, picture, center, zoom);

@@ -20,7 +20,7 @@ using Search::Index;
 struct IndexCache
 {
     QMutex mutex;
-    QHash<QString, std::shared_ptr<const Index>> byKey;
+    QHash<QString, std::shared_ptr<const Index>> byKey; // the last one built only
     QSet<QString> building; // keys whose index a thread builds now; others wait for it
     QWaitCondition built;
     QSet<QString> reported; // catalogues left out that the log has told of
@@ -99,6 +99,9 @@ std::shared_ptr<const Index> Busca::indexFor(const QString &locale,
         cache().reported.insert(file);
         qCWarning(lcSearch).noquote() << "left out of the search:" << file << "-" << left.reason;
     }
+    // One index is kept: the visitor reads in one language at a time, and a change of language or
+    // of the files asks for a new one (those still searching keep theirs until they are done).
+    cache().byKey.clear();
     cache().byKey.insert(key, index);
     cache().building.remove(key);
     cache().built.wakeAll();

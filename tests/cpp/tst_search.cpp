@@ -192,6 +192,27 @@ private slots:
         QCOMPARE(reads.load(), 2); // the size check and the read, of one build
     }
 
+    // The index of a language the visitor left goes once another is built; asked for again, it is
+    // built anew, and the one a search still holds stays whole.
+    void oneIndexKept()
+    {
+        const QString root = QStringLiteral(ORLAVIA_SOURCE_DIR "/././");
+        const auto path = [root](const QString &relative) { return root + relative; };
+        std::shared_ptr<const Index> held = Busca::indexFor("pt_BR", path);
+        std::weak_ptr<const Index> portuguese = held;
+        QVERIFY(held);
+        const auto english = Busca::indexFor("en_US", path);
+        QCOMPARE(Busca::indexFor("en_US", path).get(), english.get());
+        QVERIFY(!portuguese.expired()); // still searched in
+        const size_t count = held->documents().size();
+        held.reset();
+        QVERIFY(portuguese.expired());
+        const auto again = Busca::indexFor("pt_BR", path);
+        QVERIFY(again);
+        QCOMPARE(again->documents().size(), count);
+        QCOMPARE(again->locale(), QStringLiteral("pt_BR"));
+    }
+
     void oneEdit_data()
     {
         QTest::addColumn<QString>("a");

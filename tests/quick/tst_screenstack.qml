@@ -29,6 +29,14 @@ TestCase {
         }
     }
 
+    // An object only the script engine owns, that says when it goes.
+    Component {
+        id: litterComponent
+        QtObject {
+            Component.onDestruction: log.record("collected")
+        }
+    }
+
     function makeStack() {
         log.clear()
         // No parent: the test case item itself is not visible, and visibility is what is checked.
@@ -53,6 +61,20 @@ TestCase {
         compare(log.entries, ["First:init", "First:complete:400"])
         compare(stack.currentItem.title, "First")
         verify(stack.currentItem.screenData.log === log)
+    }
+
+    // What the screens left to the script engine goes once the stack has stood still for a second,
+    // with nothing else asking for memory; not while the visitor moves on.
+    function test_garbageGoesOnceTheStackStandsStill() {
+        const stack = makeStack()
+        stack.push("FirstScreen", { log: log })
+        stack.push("SecondScreen", { log: log })
+        litterComponent.createObject(null) // no reference kept: garbage
+        stack.pop()
+        log.clear()
+        wait(500)
+        compare(log.entries, [], "not at once")
+        tryCompare(log, "entries", ["collected"], 2000)
     }
 
     function test_keptScreenIsNotRecreated() {
