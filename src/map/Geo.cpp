@@ -7,7 +7,20 @@
 
 Geo::Geo(QObject *parent)
     : QObject(parent)
+{ }
+
+bool Geo::networkUnreachable() const
 {
+    if (!m_following)
+        const_cast<Geo *>(this)->followNetwork();
+    return m_unreachable;
+}
+
+void Geo::followNetwork()
+{
+    m_following = true;
+    if (m_overridden)
+        return;
     if (!QNetworkInformation::instance())
         QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     if (QNetworkInformation *info = QNetworkInformation::instance()) {
@@ -20,7 +33,8 @@ Geo::Geo(QObject *parent)
                 emit networkChanged();
             }
         };
-        follow(info->reachability());
+        // Read, not announced: this runs inside the property's first read.
+        m_unreachable = info->reachability() == QNetworkInformation::Reachability::Disconnected;
         connect(info, &QNetworkInformation::reachabilityChanged, this, follow);
     }
 }

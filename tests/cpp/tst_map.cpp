@@ -2,10 +2,12 @@
 // tap, the places nearest first, distances as each language writes them, and the location watch.
 #include <QtTest>
 
+#include <QNetworkInformation>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include "map/Geo.h"
 #include "map/LocationWatch.h"
 #include "map/MapData.h"
 #include "map/MapView.h"
@@ -33,6 +35,23 @@ class TestMap : public QObject
 {
     Q_OBJECT
 private slots:
+    // The distances of the near-me screen and the tour leave Qt's network backends unloaded (they
+    // bring GIO and D-Bus); the first read of the network's state loads them, and an override set
+    // before it stands.
+    void distancesLeaveTheNetworkAlone()
+    {
+        Geo geo;
+        QVERIFY(geo.distance(-15.7835, -47.912, -15.7825, -47.912) > 100);
+        QVERIFY(!geo.formatDistance(350, QStringLiteral("pt_BR")).isEmpty());
+        QVERIFY(geo.linkPosition(QStringLiteral("not a link")).isEmpty());
+        QVERIFY(!QNetworkInformation::instance());
+        Geo overridden;
+        overridden.setNetworkUnreachable(true);
+        QVERIFY(overridden.networkUnreachable());
+        QVERIFY(!QNetworkInformation::instance());
+        geo.networkUnreachable(); // loads a backend where the system has one
+    }
+
     void projectionRoundTrip_data()
     {
         QTest::addColumn<double>("lat");
