@@ -21,6 +21,12 @@ ScreenStack::ScreenStack(QQuickItem *parent)
     , m_screensUrl(QStringLiteral("qrc:/Orlavia/qml/views/"))
 {
     setClip(true);
+    // Every change of the stack starts the wait again.
+    m_giveBack = new QTimer(this);
+    m_giveBack->setSingleShot(true);
+    m_giveBack->setInterval(GiveBackAfterMs);
+    connect(m_giveBack, &QTimer::timeout, this, &ScreenStack::giveBack);
+    connect(this, &ScreenStack::depthChanged, m_giveBack, qOverload<>(&QTimer::start));
 }
 
 ScreenStack::~ScreenStack()
@@ -337,7 +343,6 @@ void ScreenStack::doPush(const QString &screen, const QVariant &screenData)
     }
     dropPrepared();
     emit depthChanged();
-    giveBackLater();
     if (currentItem() != previous)
         emit currentItemChanged();
 }
@@ -357,7 +362,6 @@ void ScreenStack::doPop()
     m_entries.removeLast();
     uncover(m_entries.last());
     emit depthChanged();
-    giveBackLater();
     emit currentItemChanged();
 }
 
@@ -380,7 +384,6 @@ void ScreenStack::doPopToFirst()
     discard(m_entries.first());
     create(m_entries.first());
     emit depthChanged();
-    giveBackLater();
     emit currentItemChanged();
 }
 
@@ -400,19 +403,7 @@ void ScreenStack::doClear()
         m_entries.removeLast();
     }
     emit depthChanged();
-    giveBackLater();
     emit currentItemChanged();
-}
-
-void ScreenStack::giveBackLater()
-{
-    if (!m_giveBack) {
-        m_giveBack = new QTimer(this);
-        m_giveBack->setSingleShot(true);
-        m_giveBack->setInterval(GiveBackAfterMs);
-        connect(m_giveBack, &QTimer::timeout, this, &ScreenStack::giveBack);
-    }
-    m_giveBack->start();
 }
 
 void ScreenStack::giveBack()

@@ -106,9 +106,8 @@ private:
 
     // Once the stack has stood still for a while after a change, the memory of the screens it let
     // go goes back: the script engine's garbage is collected and the allocator's free pages return.
-    void giveBackLater();
     void giveBack();
-    QTimer *m_giveBack = nullptr;
+    QTimer *m_giveBack;
     static constexpr int GiveBackAfterMs = 1000;
 
     QList<std::function<void()>> m_pending;

@@ -37,7 +37,6 @@ Item {
             return
         if (owner)
             dialog.parent = topOf(owner) // the window's own content item
-
         visible = true
         place()
         forceActiveFocus()
@@ -77,9 +76,12 @@ Item {
         onWheel: function (wheel) { wheel.accepted = true }
         Accessible.ignored: true
     }
-    // The tab key still moves between its buttons.
-    Keys.onPressed: function (event) { event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab }
-    Keys.onReleased: function (event) { event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab }
+    // Every key stays here but the tab key, which still moves between its buttons.
+    function holdKey(event: KeyEvent) {
+        event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
+    }
+    Keys.onPressed: function (event) { dialog.holdKey(event) }
+    Keys.onReleased: function (event) { dialog.holdKey(event) }
 
     Rectangle {
         id: panel
