@@ -188,6 +188,10 @@ TestCase {
         app.waitForScreen("ConversorMoedas")
         compare(app.find("AmountToConvertFrom").text, "25")
         compare(app.find("CurrencyToConvertTo").text, "Euro")
+        // the converter made anew asks again; its answer is awaited so that no request of this
+        // test reaches the server after the next test has begun counting
+        tryCompare(app.find("AmountToConvertTo"), "text", "50")
+        compare(quotes.requests.length, 3)
     }
 
     function test_screenshot_data() {
