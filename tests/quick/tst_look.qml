@@ -298,6 +298,22 @@ TestCase {
         compare(picture.status, Image.Null)
     }
 
+    // A screen opened while the splash holds (a screen reader's press) takes the splash away.
+    function test_splashGivesWayToTheNextScreen() {
+        app.start()
+        // above the screens, as the app window has it
+        const splash = createTemporaryObject(splashComponent, app.window.contentItem,
+                                             { width: 480, height: 800, z: 10, holdMs: 60000 })
+        const picture = app.findIn(splash, "splashPicture")
+        compare(picture.status, Image.Ready)
+        wait(50)
+        verify(splash.visible)
+        app.find("bt_portuguese").clicked()  // as a screen reader presses it, under the splash
+        app.waitForScreen("HomeView")
+        verify(!splash.visible)
+        compare(picture.status, Image.Null)
+    }
+
     function test_splashPicksTheFittingPicture(data) {
         Fakes.densityClass = data.density
         const splash = createTemporaryObject(splashComponent, testCase, { width: data.w, height: data.h })

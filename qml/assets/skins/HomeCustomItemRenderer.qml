@@ -29,8 +29,9 @@ Item {
                 source: tile.entry && tile.entry.icon ? Orlavia.asset(tile.entry.icon) : ""
                 width: Math.min(72, buttonFill.height * 0.45)
                 height: width
-                sourceSize.width: 192
-                sourceSize.height: 192
+                // decoded at the largest size shown (the window's pixel ratio is applied on top)
+                sourceSize.width: 72
+                sourceSize.height: 72
                 fillMode: Image.PreserveAspectFit
             }
             Text {

@@ -46,9 +46,25 @@ Item {
     }
 
     Timer {
+        id: hold
         interval: Orlavia.delay(splash.holdMs)
         running: true
         onTriggered: fade.start()
+    }
+    // The visitor has gone on past the first screen while the splash still holds (a screen reader
+    // presses buttons under it): it gives way at once, with its picture.
+    Connections {
+        target: Orlavia.stack
+        enabled: splash.visible
+        function onDepthChanged() {
+            if (Orlavia.stack.depth > 1)
+                splash.giveWay()
+        }
+    }
+    function giveWay() {
+        hold.stop()
+        fade.stop()
+        visible = false
     }
     NumberAnimation {
         id: fade

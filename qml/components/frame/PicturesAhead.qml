@@ -19,10 +19,10 @@ Item {
         { file: "assets/img/icons/appbar.list.png", size: 64, fit: true },
         { file: "assets/img/icons/appbar.cog.png", size: 64, fit: true },
         // the home screen's tiles (HomeCustomItemRenderer)
-        { file: "assets/img/icons/icone_guia.png", size: 192, fit: true },
-        { file: "assets/img/icons/icone_ajuda.png", size: 192, fit: true },
-        { file: "assets/img/icons/icone_noticias.png", size: 192, fit: true },
-        { file: "assets/img/icons/icone_fotos.png", size: 192, fit: true },
+        { file: "assets/img/icons/icone_guia.png", size: 72, fit: true },
+        { file: "assets/img/icons/icone_ajuda.png", size: 72, fit: true },
+        { file: "assets/img/icons/icone_noticias.png", size: 72, fit: true },
+        { file: "assets/img/icons/icone_fotos.png", size: 72, fit: true },
         // the home screen's corner buttons
         { file: "assets/img/icons/appbar.magnify.png", size: 56, fit: false },
         { file: "assets/img/icons/appbar.location.round.png", size: 56, fit: false },
