@@ -1,6 +1,8 @@
 #include "app/PackagePaths.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -17,6 +19,29 @@ QString stripParents(QString path)
 QString PackagePaths::defaultRoot()
 {
     return QStringLiteral(":/Orlavia/qml/");
+}
+
+QString PackagePaths::defaultMediaFolder()
+{
+    static const QString folder = [] {
+        QStringList candidates;
+        if (QCoreApplication::instance())
+            candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/media/");
+#ifdef ORLAVIA_MEDIA_DIR
+        candidates << QStringLiteral(ORLAVIA_MEDIA_DIR "/");
+#endif
+        for (const QString &candidate : std::as_const(candidates)) {
+            if (QFileInfo(candidate).isDir())
+                return candidate;
+        }
+        return QString();
+    }();
+    return folder;
+}
+
+void PackagePaths::setMediaFolder(const QString &folder)
+{
+    m_media = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
 bool PackagePaths::setRoot(const QString &root)
@@ -54,6 +79,11 @@ QString PackagePaths::asset(const QString &path) const
     QString file = locate(path);
     if (m_root != defaultRoot() && !QFile::exists(file))
         file = defaultRoot() + stripParents(path); // a test package without media uses the app's own
+    if (file.startsWith(QLatin1Char(':')) && !m_media.isEmpty() && !QFile::exists(file)) {
+        const QString beside = m_media + stripParents(path);
+        if (QFile::exists(beside))
+            file = beside;
+    }
     if (file.startsWith(QLatin1Char(':')))
         return QStringLiteral("qrc") + file;
     return QUrl::fromLocalFile(file).toString();

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "TestHttpServer.h"
+#include "app/PackagePaths.h"
 
 #include "aids/CurrencyConverter.h"
 #include "aids/CurrencyNames.h"
@@ -495,8 +496,8 @@ private slots:
         QVERIFY(!PhrasePlayback().start(QString()));
     }
 
-    // The packaged recordings decode with the media backend the app ships with, from the resource
-    // URL the app hands its player (no audio device is needed to start one and learn its length).
+    // The packaged recordings decode with the media backend the app ships with, from the URL the app
+    // hands its player (no audio device is needed to start one and learn its length).
     void recordingsPlay_data()
     {
         QTest::addColumn<QString>("recording");
@@ -510,7 +511,9 @@ private slots:
         QAudioOutput output;
         output.setVolume(0);
         player.setAudioOutput(&output);
-        player.setSource(QUrl(QStringLiteral("qrc:/Orlavia/qml/assets/mp3/") + recording));
+        const QUrl url(PackagePaths().asset(QStringLiteral("../assets/mp3/") + recording));
+        QVERIFY2(url.isLocalFile(), qPrintable(url.toString())); // from the media beside the app
+        player.setSource(url);
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(
             player.duration() > 300 || player.mediaStatus() == QMediaPlayer::InvalidMedia, 10000);

@@ -78,6 +78,58 @@ private slots:
         QCOMPARE(paths.asset(QStringLiteral("assets/img/other.png")),
                  QStringLiteral("qrc:/Orlavia/qml/assets/img/other.png"));
     }
+
+    // What the app's resources do not hold comes from the media folder, by the same relative path;
+    // what they hold, and what neither has, stays as it was.
+    void media_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("a photo") << ""
+                                 << "../assets/img/fotos/praca.jpg" << true;
+        QTest::newRow("a recording, two levels up") << ""
+                                                    << "../../assets/mp3/frase.mp3" << true;
+        QTest::newRow("in the resources") << ""
+                                          << "assets/img/icons/appbar.star.png" << false;
+        QTest::newRow("in neither") << ""
+                                    << "assets/img/fotos/none.jpg" << false;
+        QTest::newRow("a test package without it") << "pkg"
+                                                   << "assets/img/fotos/praca.jpg" << true;
+    }
+    void media()
+    {
+        QFETCH(QString, root);
+        QFETCH(QString, path);
+        QFETCH(bool, beside);
+        QTemporaryDir dir;
+        for (const char *file : {"media/assets/img/fotos/praca.jpg", "media/assets/mp3/frase.mp3"}) {
+            QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(QLatin1String(file))).path()));
+            QFile f(dir.filePath(QLatin1String(file)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pkg")));
+        PackagePaths paths;
+        paths.setMediaFolder(dir.filePath(QStringLiteral("media")));
+        if (!root.isEmpty())
+            paths.setRoot(dir.filePath(root));
+        const QString relative = QString(path).remove(QStringLiteral("../"));
+        QCOMPARE(paths.asset(path),
+                 beside ? QUrl::fromLocalFile(dir.filePath("media/" + relative)).toString()
+                        : QStringLiteral("qrc:/Orlavia/qml/") + relative);
+    }
+
+    // The build has its media folder, with the photos and recordings the catalogues name.
+    void buildMedia()
+    {
+        const QString folder = PackagePaths::defaultMediaFolder();
+        QVERIFY(!folder.isEmpty());
+        for (const char *file : {"assets/img/fotos/visita_guiada_boas_vindas.jpg", "assets/mp3/frase_001.mp3",
+                                 "assets/img/splash/splash_screen_orlavia_480x800.jpg"}) {
+            QVERIFY2(QFile::exists(folder + QLatin1String(file)), file);
+            QVERIFY2(!QFile::exists(PackagePaths::defaultRoot() + QLatin1String(file)), file); // not twice
+        }
+    }
 };
 
 QTEST_MAIN(TestPackagePaths)

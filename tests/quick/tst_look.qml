@@ -308,6 +308,7 @@ TestCase {
         compare(picture.status, Image.Ready)
         wait(50)
         verify(splash.visible)
+        app.grab(Fakes.shotsDir + "/splash_480x800.png")
         app.find("bt_portuguese").clicked()  // as a screen reader presses it, under the splash
         app.waitForScreen("HomeView")
         verify(!splash.visible)
