@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueStore.h"
+#include "platform/BoundedRead.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -429,8 +430,8 @@ QByteArray readFile(const QString &path, QString *warning)
                            .arg(MaxFileSize);
         return QByteArray();
     }
-    // Read one byte more than allowed, for files whose size is not known in advance.
-    QByteArray bytes = file.read(MaxFileSize + 1);
+    // One byte more than allowed, for a file grown since its size was read.
+    QByteArray bytes = readAtMost(file, MaxFileSize);
     if (bytes.size() > MaxFileSize) {
         if (warning)
             *warning = QStringLiteral("file above the %1 bytes a catalogue may have").arg(MaxFileSize);

@@ -1,4 +1,5 @@
 #include "net/HttpRequest.h"
+#include "platform/BoundedRead.h"
 
 #include <QAbstractNetworkCache>
 #include <QNetworkAccessManager>
@@ -189,7 +190,7 @@ QByteArray HttpRequest::cachedBody(QNetworkAccessManager *network, const QString
     std::unique_ptr<QIODevice> data(cache->data(address));
     if (!data)
         return QByteArray();
-    const QByteArray body = data->read(maxBytes + 1);
+    const QByteArray body = readAtMost(*data, maxBytes);
     if (body.size() > maxBytes)
         return QByteArray();
     if (savedAt) {

@@ -1,4 +1,5 @@
 #include "search/SearchIndex.h"
+#include "platform/BoundedRead.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -347,7 +348,7 @@ const Vocabulary &vocabulary()
         QFile file(QStringLiteral(":/Orlavia/search/vocabulary.xml"));
         Vocabulary vocabulary;
         if (file.open(QIODevice::ReadOnly))
-            vocabulary = Vocabulary::parse(file.read(1 << 20));
+            vocabulary = Vocabulary::parse(readAtMost(file, (1 << 20) - 1));
         else
             qCWarning(lcSearch) << "no search vocabulary:" << file.errorString();
         // The sections' names as the menus show them, in every language of the guide.

@@ -1,4 +1,5 @@
 #include "update/ContentSets.h"
+#include "platform/BoundedRead.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -27,7 +28,7 @@ QByteArray readSmall(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSmallFile)
         return QByteArray();
-    return file.read(MaxSmallFile);
+    return readAtMost(file, MaxSmallFile - 1);
 }
 
 bool isSetName(const QString &name)
@@ -155,7 +156,7 @@ bool ContentSets::check(const ContentSet &set, QString *why)
             *why = QStringLiteral("%1 is missing").arg(it.key());
             return false;
         }
-        const QByteArray bytes = file.read(qMax(qint64(Catalogue::MaxFileSize), MaxPictureSize) + 1);
+        const QByteArray bytes = readAtMost(file, qMax(qint64(Catalogue::MaxFileSize), MaxPictureSize));
         if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != it.value()) {
             *why = QStringLiteral("%1 is not the file installed").arg(it.key());
             return false;

@@ -1,4 +1,5 @@
 #include "update/UpdateJob.h"
+#include "platform/BoundedRead.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -295,7 +296,7 @@ JobResult UpdateJob::install(QNetworkAccessManager &network, const Manifest &man
             QFile source(current->folder + it.key());
             if (!source.open(QIODevice::ReadOnly))
                 return failed(QStringLiteral("%1 of set %2 is missing").arg(it.key(), current->name));
-            const QByteArray bytes = source.read(qMax(qint64(Catalogue::MaxFileSize), MaxPictureSize) + 1);
+            const QByteArray bytes = readAtMost(source, qMax(qint64(Catalogue::MaxFileSize), MaxPictureSize));
             if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != it.value())
                 return failed(QStringLiteral("%1 of set %2 has changed").arg(it.key(), current->name));
             const QString target = staging + QLatin1Char('/') + it.key();

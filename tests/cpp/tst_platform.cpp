@@ -10,12 +10,84 @@
 #include "Fakes.h"
 #include "app/Orlavia.h"
 #include "net/HttpRequest.h"
+#include "platform/BoundedRead.h"
 #include "platform/RealPlatform.h"
+
+// A device that cannot say how much it holds (a pipe), handing out at most 1000 bytes a read.
+class Trickle : public QIODevice
+{
+public:
+    explicit Trickle(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>({maxSize, 1000, m_bytes.size() - m_at});
+        memcpy(data, m_bytes.constData() + m_at, n);
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_at = 0;
+};
 
 class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    // A bounded read takes what the device holds up to one byte past the limit, from where the device
+    // stands, in a buffer the size of what it read (not the size of the limit).
+    void readAtMost_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("sequential");
+        QTest::addColumn<int>("read");
+        QTest::newRow("empty") << 0 << 100 << 0 << false << 0;
+        QTest::newRow("under the limit") << 10 << 16 * 1024 * 1024 << 0 << false << 10;
+        QTest::newRow("at the limit") << 100 << 100 << 0 << false << 100;
+        QTest::newRow("one past") << 101 << 100 << 0 << false << 101;
+        QTest::newRow("far past") << 300000 << 100000 << 0 << false << 100001;
+        QTest::newRow("from the middle") << 100 << 100 << 40 << false << 60;
+        QTest::newRow("a pipe, under") << 200000 << 16 * 1024 * 1024 << 0 << true << 200000;
+        QTest::newRow("a pipe, past") << 200000 << 70000 << 0 << true << 70001;
+    }
+    void readAtMost()
+    {
+        QFETCH(int, size);
+        QFETCH(int, limit);
+        QFETCH(int, from);
+        QFETCH(bool, sequential);
+        QFETCH(int, read);
+        QByteArray content(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            content[i] = char('a' + i % 26);
+        QByteArray got;
+        if (sequential) {
+            Trickle pipe(content);
+            got = ::readAtMost(pipe, limit);
+        } else {
+            QTemporaryFile file;
+            QVERIFY(file.open());
+            QCOMPARE(file.write(content), qint64(size));
+            QVERIFY(file.seek(from));
+            got = ::readAtMost(file, limit);
+        }
+        QCOMPARE(got.size(), read);
+        QCOMPARE(got, content.mid(from, read));
+        QVERIFY2(got.capacity() <= qMax(read + read / 4 + 4096, 64 * 1024),
+                 qPrintable(QString::number(got.capacity())));
+    }
+
     void initTestCase()
     {
         fakes = new Fakes(this);
