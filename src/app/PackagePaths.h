@@ -25,7 +25,6 @@ public:
     // pictures, recordings), by the same relative paths: "media/" beside the executable, else the
     // build's own (for programs run from the build tree); empty when there is none.
     static QString defaultMediaFolder();
-    QString mediaFolder() const { return m_media; }
     void setMediaFolder(const QString &folder);
 
     // Where an installed content update keeps its copy of a file, asked before the package (empty:
