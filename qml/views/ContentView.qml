@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window as Win
 import Orlavia
 
 // The home screen's tile grid, a screen used as a part of the home screen (its action bar hidden).
@@ -25,20 +26,16 @@ Item {
             id: luscaLogo
             objectName: "luscaLogo"
             readonly property real room: navButtons.y - 24
-            // Full size (434 x 612) where there is room above the tiles; smaller, in proportion, where not.
-            readonly property real fit: Math.max(0.1, Math.min(1, room / 612, (view.width - 120) / 434))
+            // Full size (434 x 612) where there is room above the tiles; smaller, in proportion, where not,
+            // and never larger than the language screen shows it (the scale its picture is made at).
+            readonly property real fit: Math.max(0.1, Math.min(Theme.logoFit(Win.Window.width, Win.Window.height),
+                                                               room / 612, (view.width - 120) / 434))
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(12, (navButtons.y - height) / 2)
-            Image {
+            LogoPicture {
                 objectName: "ContentView_logoLusca"
                 width: 434 * luscaLogo.fit
                 height: 612 * luscaLogo.fit
-                source: Orlavia.asset("assets/img/logo_lusca.svg")
-                // Rasterised once at its full size, as on the language screen (and shared with it).
-                sourceSize.width: 434
-                sourceSize.height: 612
-                asynchronous: true
-                fillMode: Image.PreserveAspectFit
             }
         }
 

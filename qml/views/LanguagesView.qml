@@ -26,21 +26,16 @@ Screen {
         objectName: "logoGroup"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.max(24, (buttons.y - height) / 2)
-        readonly property real fit: Math.min(1, (buttons.y - 48) / 612, (view.width - 80) / 434)
+        // Never past the scale its picture is rasterised at.
+        readonly property real fit: Math.min(Theme.logoFit(view.width, view.height), (buttons.y - 48) / 612,
+                                             (view.width - 80) / 434)
         width: 434 * fit
         height: 612 * fit
-        Image {
+        LogoPicture {
             id: logoLusca
             objectName: "LanguagesView_logoLusca"
             width: 434 * logoGroup.fit
             height: 612 * logoGroup.fit
-            source: Orlavia.asset("assets/img/logo_lusca.svg")
-            // Rasterised once, at the largest size it is shown (the device pixel ratio is applied by
-            // the image itself), never again as the layout settles.
-            sourceSize.width: 434
-            sourceSize.height: 612
-            asynchronous: true
-            fillMode: Image.PreserveAspectFit
         }
     }
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window as Win
 import Orlavia
 
 // The home screen's side menu: home, city guide, help for tourists, and the search of the whole guide.
@@ -30,15 +31,12 @@ Rectangle {
         topPadding: 28
         bottomPadding: 18
         spacing: 6
-        Image {
+        LogoPicture {
+            objectName: "menuLogo"
+            readonly property real fit: Math.min(0.2, Theme.logoFit(Win.Window.width, Win.Window.height))
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 434 * 0.2
-            height: 612 * 0.2
-            source: Orlavia.asset("assets/img/logo_lusca.svg")
-            // As the home screen's logo (size and fill), so the picture it has decoded is shared.
-            sourceSize.width: 434
-            sourceSize.height: 612
-            fillMode: Image.PreserveAspectFit
+            width: 434 * fit
+            height: 612 * fit
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -4,7 +4,8 @@ import Orlavia
 import OrlaviaTest
 
 // The maker's logo on the language screen and over the home tiles: 434 x 612 where the screen has
-// room, smaller in the same proportion where it has not; pictures decoded once at a fixed size.
+// room, smaller in the same proportion where it has not; pictures decoded once at a fixed size, the
+// logo's at the size the language screen shows it, never smaller than any screen shows it.
 TestCase {
     id: testCase
     name: "Logos"
@@ -56,6 +57,25 @@ TestCase {
             return Math.abs(top.x + logo.width / 2 - app.screen.width / 2) < 1 && top.x >= 0 && top.y >= 0
                 && top.y + logo.height <= below.mapToItem(app.screen, 0, 0).y
         }, 2000, "centred, within the screen, above " + below.objectName)
+        // Its picture at least as large as shown (never blurred by scaling up), and no larger than
+        // the language screen can show it: rasterised whole for a large window only.
+        tryCompare(logo, "status", Image.Ready)
+        verify(logo.sourceSize.width >= Math.floor(logo.width) && logo.sourceSize.height >= Math.floor(logo.height),
+               "picture " + logo.sourceSize + " for " + logo.width + " x " + logo.height)
+        compare(logo.sourceSize.width === 434, data.width >= 720)
+    }
+
+    // Where the language screen has little room (its title on three lines, a short window), its logo
+    // comes close to the size its picture is made at: the picture is not made far larger than shown.
+    function test_logoPictureNotFarLargerThanShown_data() {
+        return [ { tag: "480x800", width: 480, height: 800 }, { tag: "480x640", width: 480, height: 640 },
+                 { tag: "720x1280", width: 720, height: 1280 } ]
+    }
+    function test_logoPictureNotFarLargerThanShown(data) {
+        open({ screen: "LanguagesView", width: data.width, height: data.height })
+        const logo = logoOf("LanguagesView")
+        tryVerify(function() { return logo.width > 0 })
+        verify(logo.sourceSize.width <= logo.width * 1.2, logo.sourceSize.width + " for " + logo.width)
     }
 
     // The pictures are decoded at one fixed size whatever the layout does, so never twice.
@@ -65,7 +85,8 @@ TestCase {
     function test_picturesDecodedOnceAtAFixedSize(data) {
         open({ screen: data.screen, width: 480, height: 800 })
         const logo = logoOf(data.screen)
-        compare(logo.sourceSize, Qt.size(434, 612))
+        const made = Qt.size(logo.sourceSize.width, logo.sourceSize.height)
+        verify(made.width > 0 && made.width < 434)
         tryCompare(logo, "status", Image.Ready)
         const background = app.findAll("background").filter(function (b) { return b.visible })
         verify(background.length > 0)
@@ -75,6 +96,15 @@ TestCase {
             tryCompare(b, "status", Image.Ready)
             verify(b.implicitWidth <= Math.max(app.window.width, app.window.height) * Screen.devicePixelRatio * 2)
         }
+        // The side menu's logo (the menu is made after the home screen's first frame) is the same
+        // picture, shown smaller.
+        if (data.screen === "HomeView") {
+            tryVerify(function() { return app.find("left_pane_menu") !== null })
+            const menuLogo = app.findIn(app.find("left_pane_menu"), "menuLogo")
+            compare(menuLogo.sourceSize, made)
+            verify(menuLogo.width <= made.width)
+        }
+        compare(logo.sourceSize, made)
         app.grab(Fakes.shotsDir + "/logo_" + data.screen + "_480x800.png")
     }
 

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Orlavia
 
 // The app's palette and the sizes its screens share.
 QtObject {
@@ -27,4 +28,19 @@ QtObject {
     readonly property int rowHeight: 56
     readonly property int thumbnailWidth: 100
     readonly property int thumbnailHeight: 60
+
+    // The maker's logo, 434 x 612 at full size: the largest scale (at most 1) at which the language
+    // screen can show it in a window of this size, above its three buttons (54 high, 14 apart, under
+    // at least one line of title) and within its side margins. The logo's one picture is rasterised
+    // at this scale (LogoPicture), and no screen shows it larger.
+    function logoFit(width, height) {
+        if (!(width > 0 && height > 0))
+            return 1
+        const buttons = 3 * 54 + 3 * 14 + Number(Orlavia.styles.label) * 1.2
+        const room = height - Math.max(32, height * 0.07) - buttons - 48
+        return Math.max(0.05, Math.min(1, room / 612, (width - 80) / 434))
+    }
+    function logoRaster(fit) {
+        return Qt.size(Math.ceil(434 * fit), Math.ceil(612 * fit))
+    }
 }

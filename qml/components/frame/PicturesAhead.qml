@@ -41,14 +41,8 @@ Item {
     CoverPicture {
         file: "assets/img/background.jpg"
     }
-    // Their logo, rasterised at its full size.
-    Image {
-        source: Orlavia.asset("assets/img/logo_lusca.svg")
-        sourceSize.width: 434
-        sourceSize.height: 612
-        fillMode: Image.PreserveAspectFit
-        asynchronous: true
-    }
+    // Their logo (and the side menu's), at the size the language screen shows it.
+    LogoPicture { }
     Repeater {
         model: ahead.icons
         Image {
