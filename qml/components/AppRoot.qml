@@ -112,7 +112,7 @@ Item {
         function onActiveFocusItemChanged() { root.reclaimFocus() }
     }
     Keys.onReleased: function (event) {
-        if (event.key !== Qt.Key_Back && event.key !== Qt.Key_Escape)
+        if (!Orlavia.isBackKey(event.key))
             return
         if (Orlavia.callOverlay) {
             Orlavia.closePopup()

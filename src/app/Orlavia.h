@@ -131,6 +131,9 @@ public:
     Q_INVOKABLE void openURL(const QString &url, const QString &windowName = QString());
     Q_INVOKABLE void openSite(const QString &text); // the site link of catalogue rows
     Q_INVOKABLE void backButton(const QVariant &event = QVariant());
+    // The device's back key (Escape on a desktop). Asked here rather than compared with Qt.Key_Back
+    // in script, where the first key released would build the Qt namespace's enumerations.
+    Q_INVOKABLE bool isBackKey(int key) const { return key == Qt::Key_Back || key == Qt::Key_Escape; }
     Q_INVOKABLE void loadLanguageView(const QVariant &event = QVariant());
     Q_INVOKABLE QVariant htmlUnescape(const QString &text) const;
     Q_INVOKABLE QString capitalize(const QString &text) const;
