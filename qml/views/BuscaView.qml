@@ -176,47 +176,29 @@ Screen {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: busca.results
-        // Rows of one keystroke are reused by the next.
+        // Rows of one keystroke are reused by the next, and only the rows in view are made: each
+        // keystroke changes every row there is.
         reuseItems: true
-        // Each section's first row carries the section's name above it.
+        cacheBuffer: 0
+        // Each section's name above its first row: made for the sections in view only, not as a part
+        // of every row (a row is made or changed on every keystroke).
+        section.property: "section"
+        section.delegate: view.sectionName
         delegate: Item {
             id: row
             required property int index
-            required property string section
             required property string title
             required property string titleHtml
             required property string subtitleHtml
-            required property bool firstOfSection
             objectName: "result_" + index
             width: ListView.view.width
-            height: body.height + (firstOfSection ? sectionHeader.height : 0)
+            height: body.height
             Accessible.role: Accessible.Button
             Accessible.name: title
             Accessible.onPressAction: area.clicked(null)
 
-            Rectangle {
-                id: sectionHeader
-                objectName: "sectionHeader"
-                visible: row.firstOfSection
-                width: row.width
-                height: 36
-                color: Theme.backgroundDeep
-                AppText {
-                    x: 20
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 40
-                    text: row.section.toUpperCase()
-                    styleName: "caption"
-                    color: Theme.accent
-                    font.bold: true
-                    font.letterSpacing: 1.2
-                    elide: Text.ElideRight
-                }
-            }
-
             Item {
                 id: body
-                y: row.firstOfSection ? sectionHeader.height : 0
                 width: row.width
                 height: Math.max(56, texts.height + 20)
 
@@ -282,6 +264,11 @@ Screen {
     }
 
     DirectoryScrollBar { flickable: myList }
+
+    // The results' section names, from their own file: the list makes them in a context of its own,
+    // where a component declared in this file (bound to it) makes nothing. Held by this property,
+    // which keeps it from the garbage collector.
+    readonly property Component sectionName: Qt.createComponent(Qt.resolvedUrl("../components/rows/SectionNameRow.qml"))
 
     readonly property var noteHits: Favourites.revision >= 0 ? Favourites.notesMatching(searchField.text) : []
 

@@ -59,18 +59,17 @@ QVariant SearchResults::data(const QModelIndex &index, int role) const
         return Search::Index::highlight(document->subtitle, m_words);
     case KindRole:
         return targetKind(source.target);
-    case FirstOfSectionRole: {
-        const Search::Document *previous = this->document(index.row() - 1);
-        return !previous || previous->source != document->source;
-    }
     }
     return QVariant();
 }
 
 QHash<int, QByteArray> SearchResults::roleNames() const
 {
-    return {{SectionRole, "section"},           {TitleRole, "title"}, {TitleHtmlRole, "titleHtml"},
-            {SubtitleHtmlRole, "subtitleHtml"}, {KindRole, "kind"},   {FirstOfSectionRole, "firstOfSection"}};
+    return {{SectionRole, "section"},
+            {TitleRole, "title"},
+            {TitleHtmlRole, "titleHtml"},
+            {SubtitleHtmlRole, "subtitleHtml"},
+            {KindRole, "kind"}};
 }
 
 void SearchResults::set(std::shared_ptr<const Search::Index> index, std::vector<Search::Hit> hits,

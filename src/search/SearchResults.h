@@ -20,7 +20,6 @@ public:
         TitleHtmlRole,
         SubtitleHtmlRole,
         KindRole,
-        FirstOfSectionRole, // the row carries its section's name above it
     };
     using QAbstractListModel::QAbstractListModel;
 

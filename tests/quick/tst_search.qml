@@ -132,6 +132,50 @@ TestCase {
         }
     }
 
+    // Each section's name stands once above its first row in view, in capitals, over no row, and
+    // moves with the list as rows change from one query to the next.
+    function test_sectionNamesAboveTheirFirstRows() {
+        openSearch({ language: "pt_BR", width: 720, height: 1280 })
+        const list = app.find("myList")
+        // One section, then several, then fewer: names made, moved and let go. The garbage collector
+        // runs between them, and the names' component outlives it.
+        for (const query of ["hotel", "aeroporto", "museu"]) {
+            gc()
+            type(query)
+            tryVerify(function () { return list.count > 1 && list.itemAtIndex(0) !== null })
+            app.settle()
+            const headers = app.findAll("sectionHeader").filter(function (h) { return h.visible && h.height > 0 })
+            let starts = 0
+            const sections = {}
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                if (!row || row.y + row.height < list.contentY || row.y > list.contentY + list.height)
+                    continue
+                const section = list.model.data(list.model.index(i, 0), 257)
+                const previous = i > 0 ? list.model.data(list.model.index(i - 1, 0), 257) : ""
+                if (section === previous)
+                    continue
+                ++starts
+                sections[section] = true
+                const top = row.mapToItem(list, 0, 0).y
+                const header = headers.filter(function (h) {
+                    const bottom = h.mapToItem(list, 0, h.height).y
+                    return Math.abs(bottom - top) < 1
+                })
+                compare(header.length, 1, query + ": one name right above row " + i)
+                compare(app.findIn(header[0], "sectionName").text, section.toUpperCase())
+            }
+            verify(starts > 0, query)
+            if (query === "aeroporto")
+                verify(Object.keys(sections).length > 2, "several sections in view: " + Object.keys(sections))
+            compare(headers.filter(function (h) {
+                const y = h.mapToItem(list, 0, 0).y
+                return y + h.height > 0 && y < list.height
+            }).length, starts, query + ": no name but above a section's first row")
+        }
+        app.grab(Fakes.shotsDir + "/search_sections_720x1280.png")
+    }
+
     function test_directoryResultOpensItsRowAndBackKeepsTheList() {
         openSearch()
         type("embaixada alemanha")
