@@ -21,7 +21,7 @@
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_search   (the keystroke part needs the test support
 // library, and is skipped with a --benchmark_filter that does not name "Typing"; BENCH_SEARCH_KEYS=1
-// prints every key's figures.)
+// prints every key's figures; BENCH_SEARCH_TYPING=1x types at the shipped size only.)
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -366,7 +366,8 @@ int main(int argc, char **argv)
     if (!filtered) {
         previousHandler = qInstallMessageHandler(countWarnings);
         reportTyping("1x", type(QString()));
-        reportTyping("80x", type(bigPackage()));
+        if (qEnvironmentVariable("BENCH_SEARCH_TYPING") != QLatin1String("1x"))
+            reportTyping("80x", type(bigPackage()));
     }
 #else
     Q_UNUSED(filtered);
